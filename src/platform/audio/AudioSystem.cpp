@@ -1,0 +1,30 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
+
+namespace engine {
+namespace {
+AudioSystem* current = nullptr;
+}
+
+AudioSystem::AudioSystem(bool headless) : headless(headless), previous(current) {
+  if (!headless) device = SdlAudioDevice::Open(mixer);
+  if (device) sounds.SynthesiseAll();
+  if (!device) {
+    this->headless = true;
+    device = std::make_unique<NullAudioDevice>(mixer);
+  }
+  current = this;
+}
+
+AudioSystem::~AudioSystem() {
+  device.reset();  // the sound card's thread stops before the mixer goes
+  if (current == this) current = previous;
+}
+
+AudioSystem* AudioSystem::Current() {
+  return current;
+}
+
+}  // namespace engine
