@@ -13,6 +13,8 @@
 #include "data/SaveValueText.h"
 #include "data/SettingsKeys.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/Time.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
@@ -389,6 +391,24 @@ void StoreEnergy() {
 }
 
 }  // namespace
+
+void EconomyManager::Awake() {
+  if (!engine::ClaimKeptSingleton(instance, this)) return;
+  Load();
+  LoadEnergy();
+  RestoreEnergy();
+}
+
+void EconomyManager::Update() {
+  sinceRestore += engine::Time::unscaledDeltaTime();
+  if (sinceRestore + engine::kTimeEpsilon < 1) return;
+  sinceRestore = 0;
+  AdvanceEnergy(false);
+}
+
+void EconomyManager::OnDestroy() {
+  engine::ReleaseSingleton(instance, this);
+}
 
 std::string EconomyManager::PathForDocumentsFile(const std::string& filename) {
   return (engine::Paths::PersistentDataPath() / filename).string();

@@ -4,16 +4,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Behaviour.h"
 #include "platform/device/LocalClock.h"
 
 struct GameEconomy;
 
 /// The progress store: keeps the player's progress in the save file "GameSave01.dat" and
-/// the energy counter. One store lives for the whole run, reached as `instance`.
-class EconomyManager {
+/// the energy counter. One store lives for the whole run, reached as `instance`; it keeps its
+/// object across scene loads and a later duplicate destroys its own object at once.
+class EconomyManager final : public engine::Behaviour {
  public:
   /// The single live store.
   static EconomyManager* instance;
+
+  /// Becomes the instance (or destroys a duplicate), loads the save file and restores energy.
+  void Awake() override;
+  /// Restores energy once a second of real time.
+  void Update() override;
+  void OnDestroy() override;
 
   GameEconomy* Game_Eco = nullptr;  ///< the catalogue that receives the loaded progress
   std::string saveFileName = "GameSave01.dat";
@@ -73,4 +81,6 @@ class EconomyManager {
 
   // A write failed, so the file lacks some change the catalogue holds.
   bool fileBehind = false;
+  // Real seconds since the last energy restore.
+  double sinceRestore = 0;
 };
