@@ -35,21 +35,49 @@ TEST_F(GameDataInfoTest, GathersFoldersProgressAndEverySetting) {
   EXPECT_EQ(settings.size(), engine::Settings::Entries().size());
 }
 
-TEST(SettingsKeysTest, AFreshInstallReadsTheCensusDefaults) {
-  engine::Settings::Close();
-  for (const engine::IntKey key : {SettingsKeys::LevelsUnlocked, SettingsKeys::ChallangeUnlocked,
-                                   SettingsKeys::MultiplayerUnlocked, SettingsKeys::CurrentLevel}) {
-    EXPECT_EQ(engine::Settings::Get(key), 1) << key.name;
+// The keys' texts are the game's own: other installs and tools read the same names.
+TEST(SettingsKeysTest, NamesAndDefaultsAreTheCensus) {
+  namespace K = SettingsKeys;
+  const std::tuple<engine::IntKey, const char*, int> ints[] = {
+      {K::LevelsUnlocked, "LevelsUnlocked", 1},
+      {K::ChallangeUnlocked, "ChallangeUnlocked", 1},
+      {K::MultiplayerUnlocked, "MultiplayerUnlocked", 1},
+      {K::CurrentLevel, "CurrentLevel", 1},
+      {K::ShowModeSelection, "ShowModeSelection", 0},
+      {K::TrialLevel, "TrialLevel", 0},
+      {K::TrialVehicle, "TrialVehicle", 0},
+      {K::TrialCharacter, "TrialCharacter", 0},
+      {K::Graphics, "Graphics", 1},
+      {K::YAxisInvertMultiplier, "YAxisInvertMultiplier", 1},
+      {K::FirstDailyReward, "FirstDailyReward", 0},
+      {K::M_Day, "M_Day", 1},
+      {K::kachifir, "kachifir", 0},
+      {K::showConsent, "showConsent", 0},
+      {K::setConsent, "setConsent", 0},
+      {K::Coming_From_OtherScene, "Coming_From_OtherScene", 0},
+      {K::Screenshot, "Screenshot", 1},
+      {K::loadfirsttime, "loadfirsttime", 0},
+      {K::RateUsClicked, "RateUsClicked", 0},
+      {K::GetCoins, "GetCoins", 0},
+      {K::locked, "locked", 0},
+  };
+  for (const auto& [key, name, fallback] : ints) {
+    EXPECT_EQ(key.name, name);
+    EXPECT_EQ(key.defaultValue, fallback) << name;
   }
-  for (const engine::StringKey key : {SettingsKeys::M_time, SettingsKeys::DoubleAllCoinsTime}) {
-    const auto time = engine::LocalClock::Parse(engine::Settings::Get(key));
+  const std::tuple<engine::StringKey, const char*> strings[] = {
+      {K::Music, "Music"}, {K::M_time, "M_time"}, {K::DoubleAllCoinsTime, "DoubleAllCoinsTime"}};
+  for (const auto& [key, name] : strings) EXPECT_EQ(key.name, name);
+  EXPECT_EQ(K::Music.defaultValue, "True");
+  EXPECT_EQ(K::Cars(3), "Cars3");
+  EXPECT_EQ(K::GraphicsDefault(1536), 0);
+  EXPECT_EQ(K::GraphicsDefault(1537), 1);
+  // The reward times start at the reference date, so both rewards are available at once.
+  for (const engine::StringKey key : {K::M_time, K::DoubleAllCoinsTime}) {
+    const auto time = engine::LocalClock::Parse(key.defaultValue);
     ASSERT_TRUE(time) << key.name;
     EXPECT_EQ(engine::LocalClock::Format(*time), "2019-06-12 18:32:00");
   }
-  EXPECT_EQ(engine::Settings::Get(SettingsKeys::Music), "True");
-  EXPECT_EQ(SettingsKeys::GraphicsDefault(1536), 0);
-  EXPECT_EQ(SettingsKeys::GraphicsDefault(1537), 1);
-  EXPECT_EQ(SettingsKeys::Cars(3), "Cars3");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 using SaveFileTest = SaveFixture;
 
 TEST_F(SaveFileTest, FirstRunWritesTheCompleteFileOnceThenTheSettings) {
-  Settings::SetInt("LevelsUnlocked", 7);  // left from an old install: reset to 1
+  Settings::Set(SettingsKeys::LevelsUnlocked, 7);  // left from an old install: reset to 1
   store.Load();
   EXPECT_EQ(SaveText(), kFreshSave);
   EXPECT_EQ(SaveWrites(), 1);
