@@ -2,8 +2,9 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 #include <vector>
