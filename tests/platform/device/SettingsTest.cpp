@@ -41,24 +41,24 @@ TEST_F(SettingsTest, ReadsGiveTheDefaultForAbsentKeysAndOtherTypes) {
 }
 
 TEST_F(SettingsTest, ValuesSurviveAReopen) {
-  Settings::SetInt("LevelsUnlocked", 12);
+  Settings::SetInt("count", 12);
   Settings::SetInt("negative", -1);
-  Settings::SetString("Music", "False");
+  Settings::SetString("sound", "False");
   Settings::SetString("unicode", "Zo\xc3\xab");
   Settings::SetInt("gone", 1);
   Settings::DeleteKey("gone");
-  Settings::SetInt("LevelsUnlocked", 13);  // a second write replaces the first
+  Settings::SetInt("count", 13);  // a second write replaces the first
   Settings::Close();
-  EXPECT_FALSE(Settings::HasKey("LevelsUnlocked"));
+  EXPECT_FALSE(Settings::HasKey("count"));
   Settings::Open(folder.Path());
-  EXPECT_EQ(Settings::GetInt("LevelsUnlocked", 0), 13);
+  EXPECT_EQ(Settings::GetInt("count", 0), 13);
   EXPECT_EQ(Settings::GetInt("negative", 0), -1);
-  EXPECT_EQ(Settings::GetString("Music", ""), "False");
+  EXPECT_EQ(Settings::GetString("sound", ""), "False");
   EXPECT_EQ(Settings::GetString("unicode", ""), "Zo\xc3\xab");
   EXPECT_FALSE(Settings::HasKey("gone"));
-  const Settings::Map expected{{"LevelsUnlocked", 13},
-                               {"Music", std::string("False")},
+  const Settings::Map expected{{"count", 13},
                                {"negative", -1},
+                               {"sound", std::string("False")},
                                {"unicode", std::string("Zo\xc3\xab")}};
   EXPECT_EQ(Settings::Entries(), expected);
 }
