@@ -40,10 +40,16 @@ void Log::CloseFile() {
   s.file = nullptr;
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+  State().quiet = quiet;
+}
 
-const std::vector<std::string>& Log::Recorded() { return State().recorded; }
+const std::vector<std::string>& Log::Recorded() {
+  return State().recorded;
+}
 
-void Log::ClearRecorded() { State().recorded.clear(); }
+void Log::ClearRecorded() {
+  State().recorded.clear();
+}
 
 }  // namespace engine

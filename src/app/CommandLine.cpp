@@ -1,0 +1,129 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, uint32_t& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
+}
+
+struct Flag {
+  const char* name;
+  bool takesValue;
+  const char* valueName;
+  const char* help;
+  // Stores the value; returns an error text or empty.
+  std::function<std::string(CommandLine&, const std::string&)> apply;
+};
+
+const std::vector<Flag>& Flags() {
+  static const std::vector<Flag> flags = {
+      {"--help", false, "", "print this help and exit",
+       [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }},
+      {"--version", false, "", "print the version and exit",
+       [](CommandLine& o, const std::string&) { o.version = true; return std::string(); }},
+      {"--info", false, "",
+       "load the content and the save file (a first run creates it), print one JSON object, exit",
+       [](CommandLine& o, const std::string&) { o.info = true; return std::string(); }},
+      {"--data-dir", true, "DIR", "the folder of the player's files (save file, settings, log)",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("--data-dir needs a folder");
+         o.dataDir = v;
+         return std::string();
+       }},
+      {"--content-dir", true, "DIR", "the game's content folder",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("--content-dir needs a folder");
+         o.contentDir = v;
+         return std::string();
+       }},
+      {"--seed", true, "N", "seed of the random generator (0 to 4294967295)",
+       [](CommandLine& o, const std::string& v) {
+         uint32_t seed;
+         if (!ParseUnsigned(v, seed)) return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+         o.seed = seed;
+         return std::string();
+       }},
+      {"--headless", false, "", "run without a window or sound, as fast as the CPU allows",
+       [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }},
+      {"--sandbox", false, "", "open the sandbox scene",
+       [](CommandLine& o, const std::string&) { o.sandbox = true; return std::string(); }},
+      {"--screenshot", true, "FILE", "write the frame at --at seconds as PNG, then quit",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("--screenshot needs a file name");
+         o.screenshot = v;
+         return std::string();
+       }},
+      {"--at", true, "SECONDS", "game time of the --screenshot frame",
+       [](CommandLine& o, const std::string& v) {
+         double s;
+         if (!ParseSeconds(v, s)) return "--at needs a number of seconds of 0 or more, not '" + v + "'";
+         o.at = s;
+         return std::string();
+       }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult result;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::string value;
+    bool hasInlineValue = false;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasInlineValue = true;
+    }
+    const Flag* flag = nullptr;
+    for (const Flag& f : Flags()) {
+      if (arg == f.name) flag = &f;
+    }
+    if (!flag) {
+      result.error = "unknown option '" + args[i] + "' (see --help)";
+      return result;
+    }
+    if (flag->takesValue && !hasInlineValue) {
+      if (i + 1 >= args.size()) {
+        result.error = std::string(flag->name) + " needs a value: " + flag->name + " " + flag->valueName;
+        return result;
+      }
+      value = args[++i];
+    } else if (!flag->takesValue && hasInlineValue) {
+      result.error = std::string(flag->name) + " takes no value";
+      return result;
+    }
+    if (std::string e = flag->apply(result.options, value); !e.empty()) {
+      result.error = e;
+      return result;
+    }
+  }
+  const CommandLine& o = result.options;
+  if (!o.screenshot.empty() && !o.at) result.error = "--screenshot needs --at SECONDS";
+  if (o.screenshot.empty() && o.at) result.error = "--at needs --screenshot FILE";
+  return result;
+}
+
+std::string CommandLineHelp() {
+  std::string text =
+      "Usage: ridgeflip [options]\n"
+      "A side-on motorbike and quad stunt-racing game.\n\nOptions:\n";
+  for (const Flag& f : Flags()) {
+    std::string left = std::string("  ") + f.name + (f.takesValue ? std::string(" ") + f.valueName : "");
+    if (left.size() < 24) left.resize(24, ' ');
+    text += left + " " + f.help + "\n";
+  }
+  return text;
+}

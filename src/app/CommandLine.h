@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the player or a script asked for on the command line.
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool info = false;
+  bool headless = false;
+  bool sandbox = false;
+  std::string dataDir;      // empty: the default persistent-data folder
+  std::string contentDir;   // empty: found beside the executable
+  std::optional<uint32_t> seed;
+  std::string screenshot;   // a PNG path, with `at`
+  std::optional<double> at; // game seconds
+};
+
+/// The outcome of reading the arguments: the options, or what was wrong with them.
+struct CommandLineResult {
+  CommandLine options;
+  std::string error;  // empty when the arguments were good
+};
+
+/// Reads argv (without the program name).
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// The text `--help` prints.
+std::string CommandLineHelp();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Handle.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// Something attached to a scene object. Behaviours add the lifecycle calls.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  /// The object this is attached to.
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  /// True once destroyed.
+  bool IsDestroyed() const { return !token_->alive; }
+  const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Component.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name_)
+    : name(std::move(name_)), world_(world), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    const GameObject& g = t->gameObject();
+    if (!g.activeSelf_ || g.IsDestroyed()) return false;
+  }
+  return true;
+}
+
+bool GameObject::IsKept() const {
+  const Transform* t = &transform_;
+  while (t->parent()) t = t->parent();
+  return t->gameObject().kept_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == activeSelf_ || IsDestroyed()) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  OnHierarchyActiveMaybeChanged(was);
+}
+
+void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
+  bool now = activeInHierarchy();
+  if (now != wasActive) world_.OnActiveChanged(*this, now);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component& c = *component;
+  components_.push_back(std::move(component));
+  world_.OnComponentAdded(c);
+}
+
+bool GameObject::IsLive(const Component& c) {
+  return !c.IsDestroyed();
+}
+
+bool GameObject::SendMessage(std::string_view name_, const Value& argument) {
+  bool any = false;
+  // Over a snapshot: an operation may add or remove components.
+  std::vector<Handle<Behaviour>> targets;
+  for (auto& c : components_) {
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed())
+      targets.emplace_back(b);
+  }
+  for (auto& h : targets) {
+    if (Behaviour* b = h.Get()) any |= b->CallOperation(name_, argument);
+  }
+  return any;
+}
+
+GameObject* GameObject::Find(std::string_view name_) {
+  World* w = World::Current();
+  return w ? w->Find(name_) : nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag_) {
+  World* w = World::Current();
+  return w ? w->FindWithTag(tag_) : nullptr;
+}
+
+}  // namespace engine

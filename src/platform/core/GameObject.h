@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Value.h"
+
+namespace engine {
+
+class Component;
+class World;
+
+/// A scene object: a name, tag and layer, an active flag, a transform and its components.
+/// Created by the world (`World::CreateObject`, `Instantiate`), never by `new`.
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  /// The tag ("Untagged" unless set); ground rays read it as the surface.
+  std::string tag = "Untagged";
+  /// The physics layer, 0 to 31.
+  int layer = 0;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  World& world() const { return world_; }
+
+  /// The object's own active flag.
+  bool activeSelf() const { return activeSelf_; }
+  /// Active itself and every ancestor active, and not destroyed.
+  bool activeInHierarchy() const;
+  /// Activates or deactivates; behaviours below get their enable and disable calls, and the
+  /// timed sequences of behaviours that become inactive stop.
+  void SetActive(bool active);
+  /// True once destroyed (immediately or at the end of the frame that destroyed it).
+  bool IsDestroyed() const { return !token_->alive; }
+  /// Kept across scene loads.
+  bool IsKept() const;
+
+  /// Adds a component; its `Awake` runs now, or at the end of the template or scene being built.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    AttachComponent(std::move(owned));
+    return raw;
+  }
+  /// The first live component of type T, or null.
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) out.push_back(t);
+    }
+    return out;
+  }
+  /// The first component of type T on this object or below it (depth first, sibling order).
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_.children()) {
+      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  /// The first component of type T on this object or an ancestor.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  /// Calls the operation `name` on every live behaviour of this object that has it.
+  /// Returns whether any had it.
+  bool SendMessage(std::string_view name, const Value& argument = {});
+
+  /// Finds an active object by name (the first created wins), or null.
+  static GameObject* Find(std::string_view name);
+  /// Finds an active object by tag, or null.
+  static GameObject* FindWithTag(std::string_view tag);
+
+  const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+
+  /// Called by the transform when re-parenting may change this subtree's activity.
+  void OnHierarchyActiveMaybeChanged(bool wasActive);
+
+ private:
+  friend class World;
+  void AttachComponent(std::unique_ptr<Component> component);
+  static bool IsLive(const Component& c);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* child : transform_.children()) {
+      child->gameObject().CollectInChildren<T>(out, includeInactive);
+    }
+  }
+
+  World& world_;
+  Transform transform_;
+  bool activeSelf_ = true;
+  bool kept_ = false;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+};
+
+}  // namespace engine

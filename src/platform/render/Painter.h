@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// A rectangle in pixels: x, y is the top-left corner (screen space, y down).
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+
+  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+/// A picture the painter can draw: made by code (generated art) or captured from the screen.
+class Texture {
+ public:
+  Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Texture* sdl() const { return texture_; }
+
+ private:
+  SDL_Texture* texture_;
+  int width_, height_;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+/// One coloured vertex of a triangle list (pixels).
+struct Vertex {
+  Vec2 position;
+  Color color;
+  Vec2 uv;  // texture coordinates when drawing with a texture
+};
+
+/// Draws 2D shapes, pictures and text in screen pixels on one SDL renderer (a window's, or a
+/// software renderer on an offscreen surface when headless). The world and UI layers both draw
+/// through it.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  /// Output size in pixels.
+  Vec2 size() const;
+  SDL_Renderer* sdl() const { return renderer_; }
+
+  void Clear(Color color);
+  void FillRect(Rect rect, Color color);
+  /// A filled simple polygon (convex or not), points in order.
+  void FillPolygon(std::span<const Vec2> points, Color color);
+  /// A batch of triangles (three vertices each), optionally textured.
+  void FillTriangles(std::span<const Vertex> vertices, const Texture* texture = nullptr);
+  void FillCircle(Vec2 centre, float radius, Color color);
+  /// A line `width` pixels thick.
+  void Line(Vec2 a, Vec2 b, float width, Color color);
+  /// A picture stretched into `destination`, tinted, turned `angleDegrees` clockwise about its
+  /// centre.
+  void DrawTexture(const Texture& texture, Rect destination, Color tint = {},
+                   float angleDegrees = 0);
+  /// Text with the game's font at `sizePixels`, anchored at `position` by `align` (top edge).
+  void DrawText(std::string_view text, Vec2 position, float sizePixels, Color color,
+                TextAlign align = TextAlign::Left, bool bold = false);
+  /// The size text would take.
+  Vec2 MeasureText(std::string_view text, float sizePixels, bool bold = false);
+  /// Limits drawing to a rectangle until the matching `PopClip`.
+  void PushClip(Rect rect);
+  void PopClip();
+
+ private:
+  struct Impl;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

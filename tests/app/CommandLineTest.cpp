@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct BadCase {
+  std::vector<std::string> args;
+  const char* errorContains;
+};
+
+class CommandLineBad : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineBad, EndsWithAClearMessage) {
+  CommandLineResult r = ParseCommandLine(GetParam().args);
+  EXPECT_NE(r.error.find(GetParam().errorContains), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineBad,
+    ::testing::Values(BadCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+                      BadCase{{"--seed"}, "--seed needs a value"},
+                      BadCase{{"--seed", "-3"}, "whole number"},
+                      BadCase{{"--seed", "12x"}, "not '12x'"},
+                      BadCase{{"--seed", "99999999999"}, "4294967295"},
+                      BadCase{{"--at", "nan", "--screenshot", "a.png"}, "--at needs a number"},
+                      BadCase{{"--at", "-1", "--screenshot", "a.png"}, "--at needs a number"},
+                      BadCase{{"--screenshot", "a.png"}, "--screenshot needs --at"},
+                      BadCase{{"--at", "2"}, "--at needs --screenshot"},
+                      BadCase{{"--data-dir", ""}, "needs a folder"},
+                      BadCase{{"--info=yes"}, "takes no value"}));
+
+TEST(CommandLine, ReadsEveryOption) {
+  CommandLineResult r = ParseCommandLine({"--info", "--data-dir", "/tmp/d", "--content-dir=/c",
+                                          "--seed", "7", "--headless", "--sandbox",
+                                          "--screenshot", "out.png", "--at", "2.5"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.info);
+  EXPECT_EQ(r.options.dataDir, "/tmp/d");
+  EXPECT_EQ(r.options.contentDir, "/c");
+  EXPECT_EQ(r.options.seed, 7u);
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_TRUE(r.options.sandbox);
+  EXPECT_EQ(r.options.screenshot, "out.png");
+  EXPECT_EQ(r.options.at, 2.5);
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+  std::string help = CommandLineHelp();
+  for (const char* flag : {"--help", "--version", "--info", "--data-dir", "--content-dir", "--seed"}) {
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+  }
+}
+
+}  // namespace
