@@ -16,6 +16,7 @@ class AnimationPlayer {
   /// Adds a clip; the first one added is the default.
   void AddClip(AnimationClip clip);
   bool HasClip(std::string_view name) const;
+  int ClipCount() const { return int(clips.size()); }
 
   /// Plays the named clip (the default one when empty) from its start; false if none.
   bool Play(std::string_view name = {});

@@ -27,4 +27,16 @@ AudioSystem* AudioSystem::Current() {
   return current;
 }
 
+std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view name) {
+  return current ? current->sounds.Get(name) : nullptr;
+}
+
+void AudioSystem::SetMasterVolume(float volume) {
+  if (current) current->mixer.SetMasterVolume(volume);
+}
+
+float AudioSystem::MasterVolume() {
+  return current ? current->mixer.MasterVolume() : 1.0f;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Mixer.h"
@@ -22,6 +23,12 @@ class AudioSystem {
 
   /// The live one, or null (then audio sources stay silent).
   static AudioSystem* Current();
+  /// The current system's clip of that name, or null.
+  static std::shared_ptr<const AudioClip> Clip(std::string_view name);
+  /// The current system's overall volume 0..1 (nothing without one).
+  static void SetMasterVolume(float volume);
+  /// The current system's overall volume (1 without one).
+  static float MasterVolume();
 
   /// Once per frame with the real frame time in seconds.
   void Update(double realDeltaSeconds) { device->Advance(realDeltaSeconds); }
