@@ -28,12 +28,21 @@ struct Flag {
 const std::vector<Flag>& Flags() {
   static const std::vector<Flag> flags = {
       {"--help", false, "", "print this help and exit",
-       [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }},
+       [](CommandLine& o, const std::string&) {
+         o.help = true;
+         return std::string();
+       }},
       {"--version", false, "", "print the version and exit",
-       [](CommandLine& o, const std::string&) { o.version = true; return std::string(); }},
+       [](CommandLine& o, const std::string&) {
+         o.version = true;
+         return std::string();
+       }},
       {"--info", false, "",
        "load the content and the save file (a first run creates it), print one JSON object, exit",
-       [](CommandLine& o, const std::string&) { o.info = true; return std::string(); }},
+       [](CommandLine& o, const std::string&) {
+         o.info = true;
+         return std::string();
+       }},
       {"--data-dir", true, "DIR", "the folder of the player's files (save file, settings, log)",
        [](CommandLine& o, const std::string& v) {
          if (v.empty()) return std::string("--data-dir needs a folder");
@@ -49,14 +58,21 @@ const std::vector<Flag>& Flags() {
       {"--seed", true, "N", "seed of the random generator (0 to 4294967295)",
        [](CommandLine& o, const std::string& v) {
          uint32_t seed;
-         if (!ParseUnsigned(v, seed)) return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+         if (!ParseUnsigned(v, seed))
+           return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
          o.seed = seed;
          return std::string();
        }},
       {"--headless", false, "", "run without a window or sound, as fast as the CPU allows",
-       [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }},
+       [](CommandLine& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
       {"--sandbox", false, "", "open the sandbox scene",
-       [](CommandLine& o, const std::string&) { o.sandbox = true; return std::string(); }},
+       [](CommandLine& o, const std::string&) {
+         o.sandbox = true;
+         return std::string();
+       }},
       {"--screenshot", true, "FILE", "write the frame at --at seconds as PNG, then quit",
        [](CommandLine& o, const std::string& v) {
          if (v.empty()) return std::string("--screenshot needs a file name");
@@ -66,7 +82,8 @@ const std::vector<Flag>& Flags() {
       {"--at", true, "SECONDS", "game time of the --screenshot frame",
        [](CommandLine& o, const std::string& v) {
          double s;
-         if (!ParseSeconds(v, s)) return "--at needs a number of seconds of 0 or more, not '" + v + "'";
+         if (!ParseSeconds(v, s))
+           return "--at needs a number of seconds of 0 or more, not '" + v + "'";
          o.at = s;
          return std::string();
        }},
@@ -97,7 +114,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (flag->takesValue && !hasInlineValue) {
       if (i + 1 >= args.size()) {
-        result.error = std::string(flag->name) + " needs a value: " + flag->name + " " + flag->valueName;
+        result.error =
+            std::string(flag->name) + " needs a value: " + flag->name + " " + flag->valueName;
         return result;
       }
       value = args[++i];
@@ -121,7 +139,8 @@ std::string CommandLineHelp() {
       "Usage: ridgeflip [options]\n"
       "A side-on motorbike and quad stunt-racing game.\n\nOptions:\n";
   for (const Flag& f : Flags()) {
-    std::string left = std::string("  ") + f.name + (f.takesValue ? std::string(" ") + f.valueName : "");
+    std::string left =
+        std::string("  ") + f.name + (f.takesValue ? std::string(" ") + f.valueName : "");
     if (left.size() < 24) left.resize(24, ' ');
     text += left + " " + f.help + "\n";
   }

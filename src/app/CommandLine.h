@@ -12,11 +12,11 @@ struct CommandLine {
   bool info = false;
   bool headless = false;
   bool sandbox = false;
-  std::string dataDir;      // empty: the default persistent-data folder
-  std::string contentDir;   // empty: found beside the executable
+  std::string dataDir;     // empty: the default persistent-data folder
+  std::string contentDir;  // empty: found beside the executable
   std::optional<uint32_t> seed;
-  std::string screenshot;   // a PNG path, with `at`
-  std::optional<double> at; // game seconds
+  std::string screenshot;    // a PNG path, with `at`
+  std::optional<double> at;  // game seconds
 };
 
 /// The outcome of reading the arguments: the options, or what was wrong with them.

@@ -1,3 +1,5 @@
 #include "app/Version.h"
 
-const char* GameVersion() { return RIDGEFLIP_VERSION; }
+const char* GameVersion() {
+  return RIDGEFLIP_VERSION;
+}

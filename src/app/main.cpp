@@ -1,9 +1,33 @@
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameFiles.h"
 #include "app/Version.h"
+#include "data/EconomyManager.h"
+#include "data/GameDataInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+
+namespace {
+
+// Loads the save file (a first run creates it) through the progress store, as the game does at
+// start, and prints what it holds.
+int PrintInfo(GameFiles& files) {
+  engine::World world;
+  {
+    engine::World::BuildScope scope(world);
+    auto* store = world.CreateObject("EconomyManager")->AddComponent<EconomyManager>();
+    store->Game_Eco = files.catalogue.get();
+  }
+  std::printf("%s\n", GameDataInfo(*EconomyManager::instance).dump(2).c_str());
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -20,6 +44,19 @@ int main(int argc, char** argv) {
     std::printf("ridgeflip %s\n", GameVersion());
     return 0;
   }
-  std::fprintf(stderr, "ridgeflip: nothing to run yet\n");
-  return 1;
+  engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
+
+  GameFiles files;
+  if (std::string error = OpenGameFiles(options, files); !error.empty()) {
+    std::fprintf(stderr, "ridgeflip: %s\n", error.c_str());
+    return 1;
+  }
+  int status = 1;
+  if (options.info) {
+    status = PrintInfo(files);
+  } else {
+    std::fprintf(stderr, "ridgeflip: nothing to run yet; try --info\n");
+  }
+  CloseGameFiles();
+  return status;
 }

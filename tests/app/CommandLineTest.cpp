@@ -18,22 +18,20 @@ TEST_P(CommandLineBad, EndsWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineBad,
-    ::testing::Values(BadCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
-                      BadCase{{"--seed"}, "--seed needs a value"},
-                      BadCase{{"--seed", "-3"}, "whole number"},
-                      BadCase{{"--seed", "12x"}, "not '12x'"},
-                      BadCase{{"--seed", "99999999999"}, "4294967295"},
-                      BadCase{{"--at", "nan", "--screenshot", "a.png"}, "--at needs a number"},
-                      BadCase{{"--at", "-1", "--screenshot", "a.png"}, "--at needs a number"},
-                      BadCase{{"--screenshot", "a.png"}, "--screenshot needs --at"},
-                      BadCase{{"--at", "2"}, "--at needs --screenshot"},
-                      BadCase{{"--data-dir", ""}, "needs a folder"},
-                      BadCase{{"--info=yes"}, "takes no value"}));
+    ::testing::Values(
+        BadCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+        BadCase{{"--seed"}, "--seed needs a value"}, BadCase{{"--seed", "-3"}, "whole number"},
+        BadCase{{"--seed", "12x"}, "not '12x'"}, BadCase{{"--seed", "99999999999"}, "4294967295"},
+        BadCase{{"--at", "nan", "--screenshot", "a.png"}, "--at needs a number"},
+        BadCase{{"--at", "-1", "--screenshot", "a.png"}, "--at needs a number"},
+        BadCase{{"--screenshot", "a.png"}, "--screenshot needs --at"},
+        BadCase{{"--at", "2"}, "--at needs --screenshot"},
+        BadCase{{"--data-dir", ""}, "needs a folder"}, BadCase{{"--info=yes"}, "takes no value"}));
 
 TEST(CommandLine, ReadsEveryOption) {
-  CommandLineResult r = ParseCommandLine({"--info", "--data-dir", "/tmp/d", "--content-dir=/c",
-                                          "--seed", "7", "--headless", "--sandbox",
-                                          "--screenshot", "out.png", "--at", "2.5"});
+  CommandLineResult r =
+      ParseCommandLine({"--info", "--data-dir", "/tmp/d", "--content-dir=/c", "--seed", "7",
+                        "--headless", "--sandbox", "--screenshot", "out.png", "--at", "2.5"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.info);
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
@@ -47,7 +45,8 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = CommandLineHelp();
-  for (const char* flag : {"--help", "--version", "--info", "--data-dir", "--content-dir", "--seed"}) {
+  for (const char* flag :
+       {"--help", "--version", "--info", "--data-dir", "--content-dir", "--seed"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

@@ -1,0 +1,33 @@
+#include "data/GameDataInfo.h"
+
+#include <variant>
+
+#include "data/EconomyManager.h"
+#include "data/GameEconomy.h"
+#include "data/SettingsKeys.h"
+#include "platform/device/Paths.h"
+#include "platform/device/Settings.h"
+
+nlohmann::ordered_json GameDataInfo(const EconomyManager& store) {
+  using engine::Settings;
+  const UserStats& stats = store.Game_Eco->userstats;
+  nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : Settings::Entries()) {
+    std::visit([&](const auto& v) { settings[key] = v; }, value);
+  }
+  return {
+      {"persistentDataDir", engine::Paths::PersistentDataPath().string()},
+      {"contentDir", engine::Paths::ContentPath().string()},
+      {"saveFile", EconomyManager::PathForDocumentsFile(store.saveFileName)},
+      {"coins", stats.User_Coins()},
+      {"gems", stats.User_Gems()},
+      {"currentVehicle", stats.User_Current_Vehicle()},
+      {"currentCharacter", stats.User_Current_Character()},
+      {"unlocked",
+       {{SettingsKeys::LevelsUnlocked.name, Settings::Get(SettingsKeys::LevelsUnlocked)},
+        {SettingsKeys::ChallangeUnlocked.name, Settings::Get(SettingsKeys::ChallangeUnlocked)},
+        {SettingsKeys::MultiplayerUnlocked.name,
+         Settings::Get(SettingsKeys::MultiplayerUnlocked)}}},
+      {"settings", settings},
+  };
+}

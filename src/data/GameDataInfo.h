@@ -1,0 +1,9 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+class EconomyManager;
+
+/// The facts `--info` prints: folders, save file, balances, selection (0-based), the three
+/// unlock counters and every key of the settings store with its value.
+nlohmann::ordered_json GameDataInfo(const EconomyManager& store);

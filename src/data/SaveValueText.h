@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The three text forms of values in the save file.
+namespace SaveValueText {
+
+/// Decimal digits, "-" for negatives.
+std::string Int(int value);
+/// "True" or "False".
+std::string Bool(bool value);
+/// General notation, at most seven significant digits, "." as the point: "0", "42.5".
+std::string Decimal(float value);
+
+/// An integer as `Int` writes it; nullopt for anything else.
+std::optional<int> ParseInt(std::string_view text);
+/// "true" or "false" in any case; nullopt for anything else.
+std::optional<bool> ParseBool(std::string_view text);
+/// A finite decimal number; nullopt for anything else.
+std::optional<float> ParseDecimal(std::string_view text);
+
+}  // namespace SaveValueText

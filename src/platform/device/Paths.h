@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// The folders the game reads and writes. Each can be set by the application or a test.
+class Paths {
+ public:
+  /// The player's files: `--data-dir`, else $XDG_DATA_HOME/ridgeflip, else
+  /// ~/.local/share/ridgeflip. Created when first asked for.
+  static std::filesystem::path PersistentDataPath();
+  /// Uses this folder for the player's files from now on (created when first asked for).
+  static void SetPersistentDataPath(const std::filesystem::path& path);
+  /// The read-only authored content (catalogue, models, tracks).
+  static std::filesystem::path ContentPath();
+  /// Uses this folder for the authored content.
+  static void SetContentPath(const std::filesystem::path& path);
+  /// A folder for throwaway files.
+  static std::filesystem::path TemporaryPath();
+  /// Uses this folder for throwaway files.
+  static void SetTemporaryPath(const std::filesystem::path& path);
+  /// Forgets every folder set, back to the defaults (tests).
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "platform/services/Analytics.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/device/LocalClock.h"
+
+namespace engine {
+namespace {
+
+struct AnalyticsState {
+  std::filesystem::path file;
+  std::vector<AnalyticsEvent> recorded;
+  static constexpr size_t kMaxRecorded = 10000;
+};
+
+AnalyticsState& State() {
+  static AnalyticsState state;
+  return state;
+}
+
+}  // namespace
+
+void Analytics::Open(const std::filesystem::path& folder) {
+  State().file = folder / "analytics.jsonl";
+}
+
+void Analytics::Close() {
+  State().file.clear();
+}
+
+void Analytics::LogEvent(std::string_view event, std::string_view parameter,
+                         std::string_view value) {
+  AnalyticsState& s = State();
+  AnalyticsEvent entry{LocalClock::Format(LocalClock::Now()), std::string(event),
+                       std::string(parameter), std::string(value)};
+  if (!s.file.empty()) {
+    // ordered_json keeps the keys in the order written.
+    const nlohmann::ordered_json line = {{"time", entry.time},
+                                         {"event", entry.event},
+                                         {"parameter", entry.parameter},
+                                         {"value", entry.value}};
+    std::ofstream out(s.file, std::ios::app | std::ios::binary);
+    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    if (!out) Log::Line("Analytics: cannot append to " + s.file.string());
+  }
+  if (s.recorded.size() < AnalyticsState::kMaxRecorded) s.recorded.push_back(std::move(entry));
+}
+
+const std::vector<AnalyticsEvent>& Analytics::Recorded() {
+  return State().recorded;
+}
+
+void Analytics::ClearRecorded() {
+  State().recorded.clear();
+}
+
+}  // namespace engine

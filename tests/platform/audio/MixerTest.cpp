@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/Mixer.h"
+
+namespace engine {
+namespace {
+
+// At 1000 frames per second a ramp clip sample i holds i / 1000, so the output shows exactly
+// which clip position each output frame came from.
+constexpr int kRate = 1000;
+
+std::shared_ptr<const AudioClip> Ramp(int frames, int rate = kRate) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "ramp";
+  clip->sampleRate = rate;
+  for (int i = 0; i < frames; ++i) clip->samples.push_back(float(i) / 1000.0f);
+  return clip;
+}
+
+std::vector<float> Left(Mixer& mixer, int frames) {
+  std::vector<float> stereo(std::size_t(frames) * 2);
+  mixer.Mix(stereo.data(), frames);
+  std::vector<float> left;
+  for (int i = 0; i < frames; ++i) left.push_back(stereo[std::size_t(i) * 2]);
+  return left;
+}
+
+int FramesUntilSilent(Mixer& mixer, VoiceId id) {
+  int frames = 0;
+  float out[2];
+  while (mixer.IsPlaying(id) && frames < 100000) {
+    mixer.Mix(out, 1);
+    ++frames;
+  }
+  return frames;
+}
+
+struct PitchCase {
+  float pitch;
+  int clipRate;
+  int expectedFrames;  // output frames until a 1000-frame clip ends
+  float sampleAt10;    // what output frame 10 holds
+};
+
+TEST(Mixer, PitchAndClipRateSetThePlaybackRate) {
+  const PitchCase cases[] = {
+      {1.0f, kRate, 1000, 0.010f},
+      {2.0f, kRate, 500, 0.020f},       // twice as fast: ends at half the frames
+      {0.5f, kRate, 2000, 0.005f},      // half speed, halfway samples interpolated
+      {1.0f, kRate / 2, 2000, 0.005f},  // a 500 Hz clip on a 1000 Hz output
+      {3.0f, kRate, 334, 0.030f},
+  };
+  for (const PitchCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << ", clip rate " << c.clipRate);
+    Mixer mixer(kRate);
+    VoiceId id = mixer.Play(Ramp(1000, c.clipRate), {1.0f, c.pitch, false});
+    std::vector<float> head = Left(mixer, 11);
+    EXPECT_NEAR(head[10], c.sampleAt10, 1e-6);
+    EXPECT_EQ(11 + FramesUntilSilent(mixer, id), c.expectedFrames);
+  }
+}
+
+TEST(Mixer, PitchChangesWhilePlaying) {
+  Mixer mixer(kRate);
+  VoiceId id = mixer.Play(Ramp(1000), {});
+  Left(mixer, 100);
+  mixer.SetPitch(id, 2.0f);
+  EXPECT_NEAR(Left(mixer, 1)[0], 0.100f, 1e-6);
+  EXPECT_NEAR(Left(mixer, 1)[0], 0.102f, 1e-6);
+  EXPECT_NEAR(mixer.PlaybackTime(id), 0.104, 1e-9);
+}
+
+TEST(Mixer, VolumeAndMasterVolumeScaleSamples) {
+  Mixer full(kRate), half(kRate), master(kRate);
+  full.Play(Ramp(1000), {1.0f, 1.0f, false});
+  half.Play(Ramp(1000), {0.5f, 1.0f, false});
+  master.Play(Ramp(1000), {1.0f, 1.0f, false});
+  master.SetMasterVolume(0.5f);
+  std::vector<float> a = Left(full, 200), b = Left(half, 200), m = Left(master, 200);
+  for (int i = 0; i < 200; ++i) EXPECT_FLOAT_EQ(b[i], 0.5f * a[i]) << i;
+  // The master volume glides down over a few milliseconds rather than stepping.
+  EXPECT_GT(m[1], 0.5f * a[1]);
+  for (int i = 10; i < 200; ++i) EXPECT_FLOAT_EQ(m[i], 0.5f * a[i]) << i;
+  master.SetMasterVolume(0.0f);
+  std::vector<float> silent = Left(master, 50);
+  EXPECT_FLOAT_EQ(silent.back(), 0.0f);
+  EXPECT_FLOAT_EQ(master.MasterVolume(), 0.0f);
+}
+
+TEST(Mixer, VolumeChangeGlidesToItsTarget) {
+  Mixer mixer(48000);
+  auto dc = std::make_shared<AudioClip>();
+  dc->sampleRate = 48000;
+  dc->samples.assign(48000, 0.5f);
+  VoiceId id = mixer.Play(dc, {1.0f, 1.0f, true});
+  Left(mixer, 10);
+  mixer.SetVolume(id, 0.0f);
+  std::vector<float> out = Left(mixer, 480);
+  EXPECT_GT(out[0], 0.45f);           // no jump
+  EXPECT_FLOAT_EQ(out.back(), 0.0f);  // there within 10 ms
+  for (int i = 1; i < 480; ++i) EXPECT_LE(out[i], out[i - 1]);
+}
+
+TEST(Mixer, OneShotsOfOneClipOverlapAndSum) {
+  Mixer mixer(kRate);
+  auto clip = Ramp(1000);
+  mixer.Play(clip, {});
+  Left(mixer, 100);
+  mixer.Play(clip, {});
+  std::vector<float> out = Left(mixer, 1);
+  EXPECT_NEAR(out[0], 0.100f + 0.000f, 1e-6);
+  out = Left(mixer, 1);
+  EXPECT_NEAR(out[0], 0.101f + 0.001f, 1e-6);
+  EXPECT_EQ(mixer.PlayingVoices(), 2);
+}
+
+TEST(Mixer, LoopingWrapsToTheStart) {
+  Mixer mixer(kRate);
+  VoiceId id = mixer.Play(Ramp(100), {1.0f, 1.0f, true});
+  std::vector<float> out = Left(mixer, 250);
+  for (int i = 0; i < 250; ++i) EXPECT_NEAR(out[i], float(i % 100) / 1000.0f, 1e-6) << i;
+  EXPECT_TRUE(mixer.IsPlaying(id));
+  EXPECT_NEAR(mixer.PlaybackTime(id), 0.050, 1e-9);
+  mixer.SetLoop(id, false);
+  EXPECT_EQ(FramesUntilSilent(mixer, id), 50);
+}
+
+TEST(Mixer, StopFadesOutInsteadOfCutting) {
+  Mixer mixer(48000);
+  auto dc = std::make_shared<AudioClip>();
+  dc->sampleRate = 48000;
+  dc->samples.assign(48000, 0.5f);
+  VoiceId id = mixer.Play(dc, {1.0f, 1.0f, true});
+  Left(mixer, 10);
+  mixer.Stop(id);
+  EXPECT_FALSE(mixer.IsPlaying(id));
+  std::vector<float> out = Left(mixer, 480);
+  EXPECT_GT(out[0], 0.45f);
+  EXPECT_FLOAT_EQ(out.back(), 0.0f);
+  EXPECT_EQ(mixer.PlayingVoices(), 0);
+}
+
+TEST(Mixer, StaleIdsDoNotReachAReusedVoice) {
+  Mixer mixer(kRate);
+  auto clip = Ramp(10);
+  VoiceId old = mixer.Play(clip, {});
+  Left(mixer, 20);  // ends; its slot is free again
+  VoiceId fresh = mixer.Play(clip, {});
+  ASSERT_EQ(fresh.slot, old.slot);
+  mixer.Stop(old);
+  mixer.SetVolume(old, 0.0f);
+  EXPECT_TRUE(mixer.IsPlaying(fresh));
+  EXPECT_FALSE(mixer.IsPlaying(old));
+  EXPECT_NEAR(Left(mixer, 2)[1], 0.001f, 1e-6);
+}
+
+TEST(Mixer, RefusesWhenEveryVoiceIsBusy) {
+  Mixer mixer(kRate);
+  auto clip = Ramp(1000);
+  for (int i = 0; i < Mixer::kMaxVoices; ++i) ASSERT_TRUE(mixer.Play(clip, {}).Valid());
+  EXPECT_FALSE(mixer.Play(clip, {}).Valid());
+  EXPECT_FALSE(mixer.Play(nullptr, {}).Valid());
+  EXPECT_FALSE(mixer.Play(std::make_shared<AudioClip>(), {}).Valid());
+}
+
+TEST(Mixer, KeepsStereoChannelsAndSpreadsMono) {
+  Mixer mixer(kRate);
+  auto stereo = std::make_shared<AudioClip>();
+  stereo->sampleRate = kRate;
+  stereo->channels = 2;
+  stereo->samples = {0.25f, -0.5f, 0.25f, -0.5f};
+  auto mono = std::make_shared<AudioClip>();
+  mono->sampleRate = kRate;
+  mono->samples = {0.125f, 0.125f};
+  mixer.Play(stereo, {});
+  mixer.Play(mono, {});
+  float out[2];
+  mixer.Mix(out, 1);
+  EXPECT_FLOAT_EQ(out[0], 0.375f);
+  EXPECT_FLOAT_EQ(out[1], -0.375f);
+}
+
+TEST(Mixer, ClampsTheSumAndBadSettings) {
+  Mixer mixer(kRate);
+  auto loud = std::make_shared<AudioClip>();
+  loud->sampleRate = kRate;
+  loud->samples.assign(10, 0.9f);
+  mixer.Play(loud, {});
+  mixer.Play(loud, {5.0f, 1.0f, false});  // volume above 1 counts as 1
+  VoiceId id = mixer.Play(Ramp(1000), {1.0f, 100.0f, false});
+  EXPECT_FLOAT_EQ(Left(mixer, 1)[0], 1.0f);
+  EXPECT_NEAR(mixer.PlaybackTime(id), 0.003, 1e-9);  // pitch capped at 3
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "platform/device/Paths.h"
+#include "platform/device/TestFolder.h"
+
+namespace {
+
+using engine::Paths;
+namespace fs = std::filesystem;
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name(name) {
+    if (const char* old = getenv(name)) previous = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
+
+ private:
+  const char* name;
+  std::optional<std::string> previous;
+};
+
+TEST(PathsTest, PersistentFolderFollowsXdgThenHomeAndIsCreated) {
+  TestFolder folder;
+  Paths::Reset();
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", (folder / "xdg").c_str());
+    EXPECT_EQ(Paths::PersistentDataPath(), folder / "xdg" / "ridgeflip");
+    EXPECT_TRUE(fs::is_directory(folder / "xdg" / "ridgeflip"));
+  }
+  Paths::Reset();
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "relative/ignored");
+    ScopedEnv home("HOME", folder.Path().c_str());
+    EXPECT_EQ(Paths::PersistentDataPath(), folder / ".local" / "share" / "ridgeflip");
+  }
+  Paths::SetPersistentDataPath(folder / "chosen" / "deep");
+  EXPECT_EQ(Paths::PersistentDataPath(), folder / "chosen" / "deep");
+  EXPECT_TRUE(fs::is_directory(folder / "chosen" / "deep"));
+  Paths::SetContentPath(folder / "content");
+  Paths::SetTemporaryPath(folder / "tmp");
+  EXPECT_EQ(Paths::ContentPath(), folder / "content");
+  EXPECT_EQ(Paths::TemporaryPath(), folder / "tmp");
+  Paths::Reset();
+}
+
+}  // namespace
