@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+/// A convex polygon (a ramp, a wedge); points that make it concave are dropped (their hull is
+/// used).
+class PolygonCollider final : public Collider {
+ public:
+  /// Corners in the object's local axes, metres, shifted by `offset`.
+  std::vector<Vec2> points;
+
+ protected:
+  void DescribeShape(std::vector<float>& out) const override;
+  void CreateShapes(ShapeFrame& frame) const override;
+};
+
+}  // namespace engine
