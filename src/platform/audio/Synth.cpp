@@ -119,7 +119,7 @@ float Oscillator::Pulse(float frequency, float duty) {
   float q = p - duty;
   q -= std::floor(q);
   v -= Blep(q, dt);
-  return v;
+  return v - (2.0f * duty - 1.0f);  // centred on zero
 }
 
 float Oscillator::Triangle(float frequency) {

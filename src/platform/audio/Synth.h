@@ -63,7 +63,7 @@ class Oscillator {
   float Sine(float frequency);
   /// Band-limited sawtooth.
   float Saw(float frequency);
-  /// Band-limited pulse with the given duty cycle.
+  /// Band-limited pulse with the given duty cycle, centred on zero.
   float Pulse(float frequency, float duty = 0.5f);
   float Triangle(float frequency);
 

@@ -61,12 +61,14 @@ std::string InputSource::ToText() const {
     case Kind::Key:
       break;
   }
-  const std::string name = SDL_GetScancodeName(SDL_Scancode(code));
-  if (name.empty() || name.find_first_of(",;=|#") != std::string::npos || name.starts_with(kPad) ||
-      name != Trim(name)) {
-    return "#" + std::to_string(code);
+  const std::string_view name = SDL_GetScancodeName(SDL_Scancode(code));
+  if (name.empty() || name.find_first_of(",;=|#") != std::string_view::npos ||
+      name.starts_with(kPad) || name != Trim(name)) {
+    std::string numbered = "#";
+    numbered += std::to_string(code);
+    return numbered;
   }
-  return name;
+  return std::string(name);
 }
 
 std::optional<InputSource> InputSource::FromText(std::string_view text) {

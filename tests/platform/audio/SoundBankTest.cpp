@@ -62,10 +62,13 @@ TEST_P(SoundBankClip, IsAudibleInRangeAndEndsOrLoopsCleanly) {
   EXPECT_EQ(clip->name, name);
   EXPECT_EQ(Bank().Get(name), clip) << "built once";
   float peak = 0.0f;
+  double sum = 0.0;
   for (float s : clip->samples) {
     ASSERT_TRUE(std::isfinite(s));
     peak = std::max(peak, std::abs(s));
+    sum += s;
   }
+  EXPECT_LT(std::abs(sum / double(clip->samples.size())), 0.01) << "an offset from zero";
   EXPECT_LE(peak, 0.95f);
   EXPECT_GE(peak, 0.3f);
   const bool loops = name == "engine" || name == "fire" || name == "rain" || name == "ambience" ||

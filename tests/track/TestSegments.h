@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "track/TrackSegment.h"
+
+namespace tracktest {
+
+/// A bare segment template: end point at (length, 0), a checkpoint, coins and a fuel can, the
+/// given gap and height ranges.
+struct SegmentSpec {
+  std::string name;
+  float length = 10;
+  engine::Vec2 gap{0, 0};
+  engine::Vec2 height{0, 0};
+  bool checkpoint = true;
+  bool reset = false;
+  int id = 0;
+  float bgHeight = 0;
+  bool sign = false;
+};
+
+inline engine::Prefab MakeSegment(SegmentSpec spec) {
+  return {spec.name, [spec](engine::GameObject& root) {
+            engine::World& world = root.world();
+            auto* segment = root.AddComponent<TrackSegment>();
+            segment->segmentID = spec.id;
+            segment->segmentLength = spec.length;
+            segment->nextSegmentDistanceMinMax = spec.gap;
+            segment->nextSegmentHeightMinMax = spec.height;
+            segment->resetOnCheckpoint = spec.reset;
+            segment->coinsNameRef = "Coins";
+            segment->checkPointNameRef = "CheckPoint";
+            segment->endpointNameRef = "EndPoint";
+            world.CreateObject("EndPoint", &root.transform())
+                ->transform()
+                .SetLocalPosition({spec.length, 0, 0});
+            world.CreateObject("Terrain", &root.transform());
+            if (spec.checkpoint) {
+              world.CreateObject("CheckPoint", &root.transform())
+                  ->transform()
+                  .SetLocalPosition({spec.length / 2, 0, 0});
+              world.CreateObject("Coins", &root.transform());
+            }
+            segment->fuelContainer = world.CreateObject("FuelCan", &root.transform());
+            auto* bg = world.CreateObject("BGHeight", &root.transform());
+            bg->transform().SetLocalPosition({0, spec.bgHeight, 0});
+            segment->startSegmentBGHeightReference = &bg->transform();
+            if (spec.sign) {
+              segment->startSegLevelNumberTextRef = world.CreateObject("Sign", &root.transform());
+            }
+            segment->getRef();
+          }};
+}
+
+}  // namespace tracktest
