@@ -16,6 +16,20 @@ bool ParseSeconds(const std::string& text, double& out) {
   return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
 }
 
+// A whole number from `min` to `max`, or an error naming the flag.
+std::string ParseRanged(const std::string& flag, const std::string& text, int min, int max,
+                        std::optional<int>& out) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < min ||
+      value > max) {
+    return flag + " needs a whole number from " + std::to_string(min) + " to " +
+           std::to_string(max) + ", not '" + text + "'";
+  }
+  out = value;
+  return {};
+}
+
 struct Flag {
   const char* name;
   bool takesValue;
@@ -79,6 +93,26 @@ const std::vector<Flag>& Flags() {
          o.screenshot = v;
          return std::string();
        }},
+      {"--mode", true, "M", "ride a race of mode M: 0 simple, 1 challenge, 2 multiplayer",
+       [](CommandLine& o, const std::string& v) { return ParseRanged("--mode", v, 0, 2, o.mode); }},
+      {"--level", true, "N", "the race's level, 1 to 30 (with --mode)",
+       [](CommandLine& o, const std::string& v) {
+         return ParseRanged("--level", v, 1, kLevelsPerMode, o.level);
+       }},
+      {"--bonus", false, "", "ride a bonus level (with --mode)",
+       [](CommandLine& o, const std::string&) {
+         o.bonus = true;
+         return std::string();
+       }},
+      {"--vehicle", true, "I",
+       "ride vehicle I (0-based) this run only; the garage keeps its choice",
+       [](CommandLine& o, const std::string& v) {
+         return ParseRanged("--vehicle", v, 0, 1000, o.vehicle);
+       }},
+      {"--character", true, "I", "ride with rider I (0-based) this run only",
+       [](CommandLine& o, const std::string& v) {
+         return ParseRanged("--character", v, 0, 1000, o.character);
+       }},
       {"--at", true, "SECONDS", "game time of the --screenshot frame",
        [](CommandLine& o, const std::string& v) {
          double s;
@@ -131,6 +165,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   const CommandLine& o = result.options;
   if (!o.screenshot.empty() && !o.at) result.error = "--screenshot needs --at SECONDS";
   if (o.screenshot.empty() && o.at) result.error = "--at needs --screenshot FILE";
+  if (!o.mode && (o.level || o.bonus || o.vehicle || o.character)) {
+    result.error = "--level, --bonus, --vehicle and --character need --mode M";
+  }
+  if (o.mode && (o.info || o.sandbox)) result.error = "--mode cannot go with --info or --sandbox";
   return result;
 }
 

@@ -17,7 +17,17 @@ struct CommandLine {
   std::optional<uint32_t> seed;
   std::string screenshot;    // a PNG path, with `at`
   std::optional<double> at;  // game seconds
+  // A race: the mode (0 Simple, 1 Challange, 2 Multiplayer), the 1-based level, a bonus level,
+  // and a vehicle and rider (0-based) ridden for this run only.
+  std::optional<int> mode;
+  std::optional<int> level;
+  bool bonus = false;
+  std::optional<int> vehicle;
+  std::optional<int> character;
 };
+
+/// Levels per mode; the level lists hold at most this many.
+inline constexpr int kLevelsPerMode = 30;
 
 /// The outcome of reading the arguments: the options, or what was wrong with them.
 struct CommandLineResult {

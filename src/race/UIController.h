@@ -8,25 +8,37 @@ namespace engine {
 class GameObject;
 }
 
-/// The race HUD.
+/// The race HUD. This holds what the vehicle, the rider and the pickups touch; every object
+/// field may be null until the HUD is built.
 class UIController final : public engine::Behaviour {
  public:
-  /// The HUD of the loaded race scene.
-  static inline UIController* instance = nullptr;
+  /// The HUD of the loaded race scene, or null.
+  static UIController* instance;
 
-  /// The in-race panel, hidden once the finish line is crossed.
-  engine::GameObject* inGameUIPanel = nullptr;
-  /// The sign in which the race controller writes the level number.
-  engine::GameObject* currentOpenedLevel = nullptr;
-  /// Flip points of this attempt, 200 per flip.
+  void Awake() override;
+  void OnDestroy() override;
+
+  /// Shows a short info text ("Checkpoint!", "Tank Refill").
+  void EnableInfo(std::string text);
+
+  /// Stunt points per direction.
   int frontflipScore = 0;
   int backflipScore = 0;
+  /// Set by the tutorial to suppress a lean direction.
+  bool leftfalse = false;
+  bool rightfalse = false;
+  /// The last info text asked for.
+  std::string infoText;
 
-  /// Shows a short info text.
-  void EnableInfo(const std::string& /*text*/) {}
-
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  engine::GameObject* inGameUIPanel = nullptr;
+  engine::GameObject* checkpointButton = nullptr;
+  engine::GameObject* checkpointButtonGlow = nullptr;
+  engine::GameObject* playerBailoutDistanceObject = nullptr;
+  engine::GameObject* bailoutDistanceNewRecordObject = nullptr;
+  engine::GameObject* checkpointsProgressSliderVal = nullptr;
+  /// The bail-out distance and its record as shown ("12.3m").
+  std::string playerBailoutDistanceText;
+  std::string playerBailoutMaxtDistanceText;
+  /// The start segment's sign that shows the level number.
+  engine::GameObject* currentOpenedLevel = nullptr;
 };

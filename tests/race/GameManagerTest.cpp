@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "data/SaveFixture.h"
+#include "data/SettingsKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "race/GameManager.h"
+
+using namespace engine;
+
+namespace {
+
+class GameManagerCreation : public SaveFixture {
+ protected:
+  void TearDown() override {
+    GameManager::runVehicle = GameManager::runCharacter = -1;
+    SaveFixture::TearDown();
+  }
+  GameManager* Create() { return world.CreateObject("GameManager")->AddComponent<GameManager>(); }
+  World world;
+};
+
+struct Choice {
+  const char* name;
+  int storedLevel, storedVehicle, storedCharacter;  // -1: not stored
+  int trialVehicle;                                 // -1: no trial
+  int runVehicle;                                   // -1: none
+  int level, vehicle, character;
+};
+
+const Choice kChoices[] = {
+    {"equipped", 1, 1, 0, -1, -1, 1, 1, 0},
+    {"level outside the list", 7, 0, 0, -1, -1, 1, 0, 0},
+    {"vehicle outside the list", 1, 5, 1, -1, -1, 1, 0, 1},
+    {"negative rider", 1, 0, -3, -1, -1, 1, 0, 0},
+    {"trial vehicle wins over the equipped one", 1, 0, 0, 1, -1, 1, 1, 0},
+    {"a run-only choice wins over both", 1, 0, 0, 0, 1, 1, 1, 0},
+};
+
+class GameManagerChoices : public GameManagerCreation,
+                           public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(GameManagerChoices, ReadTheChoiceAndReplaceStoredValuesOutsideTheLists) {
+  const Choice& c = GetParam();
+  Settings::Set(SettingsKeys::CurrentLevel, c.storedLevel);
+  eco.userstats.SetUser_Current_Vehicle(c.storedVehicle);
+  eco.userstats.SetUser_Current_Character(c.storedCharacter);
+  if (c.trialVehicle >= 0) Settings::Set(SettingsKeys::TrialVehicle, c.trialVehicle);
+  GameManager::runVehicle = c.runVehicle;
+  GameManager* gm = Create();
+  EXPECT_EQ(gm->currentLevel, c.level) << c.name;
+  EXPECT_EQ(gm->currentVehicle, c.vehicle) << c.name;
+  EXPECT_EQ(gm->currentCharacter, c.character) << c.name;
+  EXPECT_EQ(GameManager::instance, gm);
+  EXPECT_EQ(eco.userstats.User_Current_Vehicle(), c.storedVehicle) << "the save keeps its choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, GameManagerChoices, ::testing::ValuesIn(kChoices));
+
+TEST_F(GameManagerCreation, TheRaceClockStandsStillOnTutorialAndBonusLevels) {
+  eco.level_details[0].isTutorial = true;
+  GameManager* gm = Create();
+  gm->currentLevel = 1;
+  EXPECT_FALSE(gm->RaceClockRuns());
+  eco.level_details[0].isTutorial = false;
+  EXPECT_TRUE(gm->RaceClockRuns());
+  gm->levelModes = LevelType::BonusLevel;
+  EXPECT_FALSE(gm->RaceClockRuns());
+}
+
+struct RaceOption {
+  std::vector<std::string> args;
+  bool ok;
+};
+
+TEST(RaceCommandLine, ModeLevelAndRunOnlyChoicesAreRangeChecked) {
+  const RaceOption cases[] = {
+      {{"--mode", "0", "--level", "3"}, true},
+      {{"--mode", "2", "--level", "30", "--vehicle", "7", "--character", "0"}, true},
+      {{"--mode", "0", "--bonus"}, true},
+      {{"--mode", "3"}, false},
+      {{"--mode", "0", "--level", "0"}, false},
+      {{"--mode", "0", "--level", "31"}, false},
+      {{"--mode", "0", "--vehicle", "-1"}, false},
+      {{"--level", "3"}, false},
+      {{"--mode", "1", "--info"}, false},
+  };
+  for (const RaceOption& c : cases) {
+    CommandLineResult r = ParseCommandLine(c.args);
+    EXPECT_EQ(r.error.empty(), c.ok) << c.args[0] << " " << c.args[1] << ": " << r.error;
+  }
+}
+
+}  // namespace
