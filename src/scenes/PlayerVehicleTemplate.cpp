@@ -307,6 +307,7 @@ void Build(GameObject& root, const VehicleContent& content) {
   GameObject* frame = Child(root, "Frame", at);
   frame->tag = "Player";
   Rigidbody* body = Body(*frame, first.frameMass, first.linearDrag, first.angularDrag);
+  body->centerOfMass = first.frameCenterOfMass;
   GameObject* frontFork = Child(root, "FrontFork", at + first.frontFork.pivot,
                                 ForkAngle(first.frontFork.pivot, first.frontWheel.position));
   GameObject* rearFork = Child(root, "RearFork", at + first.rearFork.pivot,

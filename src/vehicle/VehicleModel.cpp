@@ -66,14 +66,14 @@ VehicleModel ReadVehicle(const ContentNode& node) {
   m.quad = kind == "quad";
 
   ContentNode frame = node.At("frame");
-  frame.AllowOnly({"polygons", "mass", "inertia", "linearDrag", "angularDrag", "friction", "color",
-                   "trimColor"});
+  frame.AllowOnly({"polygons", "mass", "centerOfMass", "linearDrag", "angularDrag", "friction",
+                   "color", "trimColor"});
   ContentNode polygons = frame.At("polygons");
   if (polygons.Size() == 0) polygons.Fail("needs at least one polygon");
   for (size_t i = 0; i < polygons.Size(); ++i)
     m.framePolygons.push_back(ReadPolygon(polygons.At(i)));
   m.frameMass = ReadPositive(frame.At("mass"));
-  m.frameInertia = ReadPositive(frame.At("inertia"));
+  if (auto c = frame.Find("centerOfMass")) m.frameCenterOfMass = ReadPoint(*c);
   m.linearDrag = ReadInRange(frame.At("linearDrag"), 0, 100);
   m.angularDrag = ReadInRange(frame.At("angularDrag"), 0, 100);
   m.frameFriction = ReadInRange(frame.At("friction"), 0, 5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,10 @@ struct VehicleModel {
   bool quad = false;  // a quad drawn side-on; otherwise a motorbike
   std::vector<std::vector<engine::Vec2>> framePolygons;  // convex, 3 to 8 points each
   float frameMass = 10;                                  // kg
-  float frameInertia = 1;                                // kg m² about the frame's centre of mass
-  float linearDrag = 0;                                  // 1/s
-  float angularDrag = 0;                                 // 1/s
+  /// Where the engine and tank put the weight (frame space, metres); empty: the shapes' centre.
+  std::optional<engine::Vec2> frameCenterOfMass;
+  float linearDrag = 0;   // 1/s
+  float angularDrag = 0;  // 1/s
   float frameFriction = 0.3f;
   engine::Color frameColor;
   engine::Color trimColor;
