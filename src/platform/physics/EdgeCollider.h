@@ -6,7 +6,8 @@ namespace engine {
 
 /// A line of connected segments (terrain), smooth across its joins. One-sided: solid to the
 /// right of the way the points run, so a ground line drawn in +x is met from above and passed
-/// through from below. It has no area, so it gives a body no mass.
+/// through from below (rays meet it from either side). It has no area, so it gives a body no
+/// mass.
 class EdgeCollider final : public Collider {
  public:
   /// Points in order along the surface, in the object's local axes, metres, shifted by `offset`.

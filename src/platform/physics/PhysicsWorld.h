@@ -98,7 +98,7 @@ class PhysicsWorld {
   void Add(Joint& joint);
   void Remove(Joint& joint);
   void MarkPending() { pending_ = true; }
-  /// Builds what was added or changed in shape since the last step or query.
+  /// Builds the colliders added or re-attached since the last step or query.
   void FlushPending();
   uint32_t NextColliderId() { return nextColliderId_++; }
   void ForgetCollider(uint32_t id);

@@ -120,6 +120,7 @@ float Rigidbody::rotation() const {
 }
 
 Vec2 Rigidbody::worldCenterOfMass() const {
+  if (physics_) physics_->FlushPending();  // colliders added since the last step place it
   return body_ ? FromB2(body_->GetWorldCenter()) : position();
 }
 
