@@ -37,7 +37,8 @@ float Joint::reactionTorque() const {
 
 void Joint::Sync() {
   if (broken_) return;
-  Rigidbody* own = gameObject()->GetComponent<Rigidbody>();
+  Rigidbody* own = own_.Get();
+  if (!own) own_ = own = gameObject()->GetComponent<Rigidbody>();
   Rigidbody* other = connectedBody.Get();
   b2Body* b = own ? own->body_ : nullptr;
   b2Body* a = other ? other->body_ : &physics_->ground();

@@ -79,6 +79,7 @@ class Joint : public Behaviour {
 
   PhysicsWorld* physics_ = nullptr;
   b2Joint* joint_ = nullptr;
+  Handle<Rigidbody> own_;       // the rigid body on this object
   Handle<Rigidbody> madeWith_;  // the connected body it was made with
   bool hadConnectedBody_ = false;
   bool broken_ = false;
