@@ -57,7 +57,6 @@ class Collider : public Behaviour {
  private:
   friend class ContactTracker;
   friend class PhysicsWorld;
-  friend class Rigidbody;
   struct Applied {
     Vec2 offset, scale;
     Vec2 position;  // relative to the body, or the world pose when static

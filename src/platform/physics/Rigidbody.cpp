@@ -58,6 +58,10 @@ void Rigidbody::OnDisable() {
   physics_->Remove(*this);  // lets go of the colliders and destroys the body
   body_ = nullptr;
   physics_ = nullptr;
+  force_ = impulse_ = velocityChange_ = acceleration_ = {};
+  torque_ = angularImpulse_ = angularVelocityChange_ = angularAcceleration_ = 0;
+  movePosition_.reset();
+  moveRotation_.reset();
 }
 
 void Rigidbody::CreateBody() {

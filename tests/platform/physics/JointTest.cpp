@@ -105,7 +105,7 @@ TEST(HingeJointTest, AMotorDrivesTheTurnAndAFixedConnectedAnchorPullsTheBodyTher
 
   GameObject* hung = s.Box("hung", {10, 0});  // clear of the turning arm
   auto* held = hung->AddComponent<HingeJoint>();
-  held->autoConfigureConnectedAnchor = false;
+  held->SetAutoConfigureConnectedAnchor(false);
   held->connectedAnchor = {10, 2};  // a world point: no connected body
   held->anchor = {0, 0.5f};
   s.Steps(100);
@@ -176,6 +176,35 @@ TEST(JointTest, AJointWhoseConnectedBodyIsDestroyedStaysOff) {
   EXPECT_FALSE(hold->IsActive()) << "not re-made against the world";
   EXPECT_LT(rider->transform().position().y, 5);
 }
+
+// A fork on a kinematic frame, moved 1 m to the right by a script after its joint was made.
+class ReanchorTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ReanchorTest, SwitchingAutomaticAnchorsBackOnHoldsMovedPartsWhereTheyAre) {
+  bool reanchor = GetParam();
+  Scene s;
+  GameObject* frame = s.Box("frame", {0, 0});
+  frame->GetComponent<Rigidbody>()->isKinematic = true;
+  GameObject* fork = s.Box("fork", {0, 2}, 0, {0.2f, 1});
+  fork->GetComponent<Rigidbody>()->useGravity = false;
+  auto* hinge = fork->AddComponent<HingeJoint>();
+  hinge->connectedBody = frame->GetComponent<Rigidbody>();
+  hinge->anchor = {0, -0.5f};
+  s.Steps(2);
+  ASSERT_TRUE(hinge->IsActive());
+  if (reanchor) hinge->SetAutoConfigureConnectedAnchor(false);
+  fork->transform().SetPosition({1, 2});
+  if (reanchor) hinge->SetAutoConfigureConnectedAnchor(true);
+  s.Steps(30);
+  Rigidbody* rb = fork->GetComponent<Rigidbody>();
+  Vec2 pin = rb->position() + Vec2{0, -0.5f}.Rotated(rb->rotation());
+  EXPECT_NEAR(pin.x, reanchor ? 1 : 0, 0.02f)
+      << (reanchor ? "re-anchored where it was moved" : "pulled back to the old anchor");
+  EXPECT_NEAR(pin.y, 1.5f, 0.02f);
+  EXPECT_NEAR(hinge->connectedAnchor.x, reanchor ? 1 : 0, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(MovedOrReanchored, ReanchorTest, ::testing::Bool());
 
 TEST(RelativeJointTest, PullsTheBodyToItsTargetInTheConnectedBodysAxes) {
   Scene s;
