@@ -266,7 +266,7 @@ void PhysicsWorld::Step(float seconds) {
   std::stable_sort(byDepth_.begin(), byDepth_.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   for (auto& [depth, b] : byDepth_) b->AfterStep();
-  for (Joint* j : std::vector<Joint*>(joints_)) j->CheckBreak(1 / subStepSeconds_);
+  for (Joint* j : joints_) j->CheckBreak(1 / subStepSeconds_);  // only marks for destruction
 
   tracker_->Deliver();
 }
