@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,7 +136,8 @@ class World {
   std::vector<Handle<Component>> pendingComponentDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;
   std::vector<PendingInvoke> invokes_;
-  std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+  // A deque: a hook may add hooks while it runs without moving itself.
+  std::deque<std::pair<FramePhase, std::function<void()>>> hooks_;
   SequenceScheduler sequences_;
   SceneManager scenes_{*this};
   int buildDepth_ = 0;

@@ -180,4 +180,17 @@ TEST_F(LifecycleTest, OperationsByNameDelayAndMessage) {
   EXPECT_EQ(a->log.size(), 2u);
 }
 
+TEST_F(LifecycleTest, AHookMayAddHooksWhileItRuns) {
+  // A layer made on first use installs its hooks from inside whatever phase first needs it.
+  int added = 0;
+  world.AddFrameHook(FramePhase::Render, [&] {
+    std::string who = "installer";  // read after the additions below
+    for (int i = 0; i < 64; ++i) world.AddFrameHook(FramePhase::FrameEnd, [&] { ++added; });
+    gCalls.push_back(who);
+  });
+  world.Frame();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"installer"}));
+  EXPECT_EQ(added, 64);
+}
+
 }  // namespace

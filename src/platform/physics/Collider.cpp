@@ -1,0 +1,140 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeFrame.h"
+
+namespace engine {
+
+GameObject* Collision::gameObject() const {
+  return collider ? collider->gameObject() : nullptr;
+}
+
+const std::string& Collider::tag() const {
+  return gameObject()->tag;
+}
+
+void Collider::OnEnable() {
+  physics_ = &PhysicsWorld::Of(gameObject()->world());
+  physics_->Add(*this);
+}
+
+void Collider::OnDisable() {
+  if (!physics_) return;
+  physics_->Remove(*this);
+  physics_ = nullptr;
+}
+
+void Collider::OnDestroy() {
+  if (id_) PhysicsWorld::Of(gameObject()->world()).ForgetCollider(id_);
+}
+
+void Collider::PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& scale) const {
+  const Transform& t = transform();
+  Vec3 s = t.lossyScale();
+  scale = {s.x, s.y};
+  if (!body) {
+    position = t.position().xy();
+    angle = t.eulerAngles().z;
+    return;
+  }
+  // Compose the local poses from here up to the body, so the result stays the same to the last
+  // bit while the body moves.
+  Vec2 p;
+  angle = 0;
+  const Transform& top = body->transform();
+  for (const Transform* at = &t; at && at != &top; at = at->parent()) {
+    Vec3 ls = at->localScale();
+    p = at->localPosition().xy() + Vec2{p.x * ls.x, p.y * ls.y}.Rotated(at->localEulerAngles().z);
+    angle += at->localEulerAngles().z;
+  }
+  Vec3 bodyScale = top.lossyScale();
+  position = {p.x * bodyScale.x, p.y * bodyScale.y};
+}
+
+void Collider::Sync() {
+  Rigidbody* want = physics_->FindBody(*gameObject());
+  if (needsBuild_ || want != body_) {
+    Rebuild(want);
+    return;
+  }
+  Vec2 position, scale;
+  float angle;
+  PoseInBody(want, position, angle, scale);
+  bool moved = position != applied_.position || angle != applied_.angle;
+  if (ShapeChanged() || offset != applied_.offset || scale != applied_.scale || (body_ && moved) ||
+      isTrigger != applied_.isTrigger || material.friction != applied_.material.friction ||
+      material.bounciness != applied_.material.bounciness) {
+    Rebuild(want);
+    return;
+  }
+  if (moved) {
+    staticBody_->SetTransform(ToB2(position), angle * kDeg2Rad);
+    applied_.position = position;
+    applied_.angle = angle;
+  }
+  if (gameObject()->layer != applied_.layer) {
+    applied_.layer = gameObject()->layer;
+    Refilter();
+  }
+}
+
+void Collider::Rebuild(Rigidbody* body) {
+  DestroyFixtures();
+  needsBuild_ = false;
+  Vec2 position, scale;
+  float angle;
+  PoseInBody(body, position, angle, scale);
+  KeepShape();
+  applied_.offset = offset;
+  applied_.scale = scale;
+  applied_.position = position;
+  applied_.angle = angle;
+  applied_.isTrigger = isTrigger;
+  applied_.material = material;
+  applied_.layer = gameObject()->layer;
+
+  b2Body* target;
+  b2Transform pose;
+  if (body) {
+    body_ = body;
+    body->massDirty_ = true;
+    target = body->body_;
+    pose.Set(ToB2(position), angle * kDeg2Rad);
+  } else {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(position);
+    def.angle = angle * kDeg2Rad;
+    staticBody_ = physics_->box2d().CreateBody(&def);
+    target = staticBody_;
+    pose.SetIdentity();
+  }
+  b2FixtureDef def;
+  def.friction = material.friction;
+  def.restitution = material.bounciness;
+  def.isSensor = isTrigger;
+  def.density = isTrigger ? 0.0f : 1.0f;  // triggers don't weigh; the body's mass is spread later
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  ShapeFrame frame(*target, def, pose, scale, fixtures_);
+  CreateShapes(frame);
+}
+
+void Collider::DestroyFixtures() {
+  if (body_) {
+    for (b2Fixture* f : fixtures_) body_->body_->DestroyFixture(f);
+    body_->massDirty_ = true;
+  }
+  if (staticBody_) physics_->box2d().DestroyBody(staticBody_);
+  fixtures_.clear();
+  staticBody_ = nullptr;
+  body_ = nullptr;
+}
+
+void Collider::Refilter() {
+  for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeFrame.h"
+
+namespace engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+std::vector<std::pair<World*, PhysicsWorld*>>& Registry() {
+  static std::vector<std::pair<World*, PhysicsWorld*>> registry;
+  return registry;
+}
+
+Collider* ColliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+  return a < b ? uint64_t(a) << 32 | b : uint64_t(b) << 32 | a;
+}
+
+bool Allowed(b2Fixture* f, uint32_t layerMask, QueryTriggers triggers) {
+  if (f->IsSensor() && triggers == QueryTriggers::Ignore) return false;
+  return (layerMask & LayerMask::Bit(ColliderOf(f)->gameObject()->layer)) != 0;
+}
+
+}  // namespace
+
+/// Box2D asks it whether two fixtures may touch: the layer matrix and the ignored pairs decide.
+class PhysicsWorld::Filter final : public b2ContactFilter {
+ public:
+  explicit Filter(const PhysicsWorld& physics) : physics_(physics) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return physics_.ShouldCollide(*ColliderOf(a), *ColliderOf(b));
+  }
+
+ private:
+  const PhysicsWorld& physics_;
+};
+
+/// Box2D destroys the joints of a body it destroys; the joint components hear of it here.
+class PhysicsWorld::Goodbyes final : public b2DestructionListener {
+ public:
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) j->joint_ = nullptr;
+  }
+  void SayGoodbye(b2Fixture*) override {}
+};
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+  for (auto& [w, p] : Registry()) {
+    if (w == &world) return *p;
+  }
+  // The step hook owns the simulation, so it goes with the world, after the world's objects.
+  std::shared_ptr<PhysicsWorld> physics(new PhysicsWorld());
+  Registry().emplace_back(&world, physics.get());
+  world.AddFrameHook(FramePhase::PhysicsStep, [physics] { physics->Step(Time::fixedDeltaTime()); });
+  return *physics;
+}
+
+PhysicsWorld::PhysicsWorld()
+    : b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+      filter_(std::make_unique<Filter>(*this)),
+      tracker_(std::make_unique<ContactTracker>()),
+      goodbyes_(std::make_unique<Goodbyes>()) {
+  b2_->SetContactFilter(filter_.get());
+  b2_->SetContactListener(tracker_.get());
+  b2_->SetDestructionListener(goodbyes_.get());
+  b2_->SetAutoClearForces(false);  // a step's forces last through all its sub-steps
+  b2BodyDef def;
+  ground_ = b2_->CreateBody(&def);
+  collidesWith_.fill(LayerMask::kAllLayers);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  assert(bodies_.empty() && colliders_.empty() && joints_.empty());
+  auto& r = Registry();
+  r.erase(std::remove_if(r.begin(), r.end(), [&](auto& e) { return e.second == this; }), r.end());
+  // Box2D calls back while it is taken apart; nothing is left to hear.
+  b2_->SetContactListener(nullptr);
+  b2_->SetDestructionListener(nullptr);
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  return FromB2(b2_->GetGravity());
+}
+
+void PhysicsWorld::SetGravity(Vec2 g) {
+  b2_->SetGravity(ToB2(g));
+}
+
+void PhysicsWorld::SetSubSteps(int steps) {
+  assert(steps >= 1);
+  subSteps_ = std::max(steps, 1);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+    assert(!"layer numbers run from 0 to 31");
+    return;
+  }
+  auto set = [&](int a, int b) {
+    if (ignore) {
+      collidesWith_[size_t(a)] &= ~LayerMask::Bit(b);
+    } else {
+      collidesWith_[size_t(a)] |= LayerMask::Bit(b);
+    }
+  };
+  set(layerA, layerB);
+  set(layerB, layerA);
+  RefilterLayers(layerA, layerB);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+  return (collidesWith_[size_t(layerA)] & LayerMask::Bit(layerB)) == 0;
+}
+
+void PhysicsWorld::RefilterLayers(int layerA, int layerB) {
+  for (Collider* c : colliders_) {
+    if (c->applied_.layer == layerA || c->applied_.layer == layerB) c->Refilter();
+  }
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  if (!a.id_) a.id_ = NextColliderId();
+  if (!b.id_) b.id_ = NextColliderId();
+  uint64_t key = PairKey(a.id_, b.id_);
+  if (ignore) {
+    ignoredPairs_.insert(key);
+  } else {
+    ignoredPairs_.erase(key);
+  }
+  a.Refilter();
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
+  return a.id_ && b.id_ && ignoredPairs_.count(PairKey(a.id_, b.id_)) > 0;
+}
+
+void PhysicsWorld::ForgetCollider(uint32_t id) {
+  for (auto it = ignoredPairs_.begin(); it != ignoredPairs_.end();) {
+    if (uint32_t(*it >> 32) == id || uint32_t(*it) == id) {
+      it = ignoredPairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool PhysicsWorld::ShouldCollide(const Collider& a, const Collider& b) const {
+  if ((collidesWith_[size_t(a.applied_.layer & 31)] & LayerMask::Bit(b.applied_.layer)) == 0)
+    return false;
+  return ignoredPairs_.empty() || ignoredPairs_.count(PairKey(a.id_, b.id_)) == 0;
+}
+
+Rigidbody* PhysicsWorld::FindBody(const GameObject& object) const {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    auto it = bodyByObject_.find(&t->gameObject());
+    if (it != bodyByObject_.end()) return it->second;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  bodies_.push_back(&body);
+  bodyByObject_.emplace(body.gameObject(), &body);
+  // Colliders below may belong to this body now.
+  for (Collider* c : colliders_) {
+    if (c->transform().IsChildOf(body.transform())) c->needsBuild_ = true;
+  }
+  pending_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  for (Collider* c : colliders_) {
+    if (c->body_ == &body) {
+      c->DestroyFixtures();
+      c->needsBuild_ = true;
+      pending_ = true;
+    }
+  }
+  bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+  auto it = bodyByObject_.find(body.gameObject());
+  if (it != bodyByObject_.end() && it->second == &body) {
+    bodyByObject_.erase(it);
+    for (Rigidbody* other : bodies_) {  // another body on the same object takes over
+      if (other->gameObject() == body.gameObject()) {
+        bodyByObject_.emplace(other->gameObject(), other);
+        break;
+      }
+    }
+  }
+  b2_->DestroyBody(body.body_);  // its joints go too (Goodbyes)
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (!collider.id_) collider.id_ = NextColliderId();
+  colliders_.push_back(&collider);
+  collider.needsBuild_ = true;
+  pending_ = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  collider.DestroyFixtures();
+  colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider));
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+  joints_.push_back(&joint);
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+  joint.Release();
+  joints_.erase(std::find(joints_.begin(), joints_.end(), &joint));
+}
+
+void PhysicsWorld::FlushPending() {
+  if (!pending_) return;
+  pending_ = false;
+  for (Collider* c : colliders_) {
+    if (c->needsBuild_) c->Sync();
+  }
+  for (Rigidbody* b : bodies_) b->ApplyMassIfDirty();
+}
+
+void PhysicsWorld::Step(float seconds) {
+  // Bodies first take the poses scripts gave their transforms; joints are made from those.
+  for (Rigidbody* b : bodies_) b->SyncSettingsAndPose();
+  FlushPending();
+  for (Collider* c : colliders_) c->Sync();
+  for (Rigidbody* b : bodies_) {
+    b->ApplyMassIfDirty();
+    b->ApplyPushes(seconds);
+  }
+  for (Joint* j : joints_) j->Sync();
+
+  subStepSeconds_ = seconds / float(subSteps_);
+  for (int i = 0; i < subSteps_; ++i) {
+    tracker_->NextSubStep();
+    b2_->Step(subStepSeconds_, kVelocityIterations, kPositionIterations);
+    for (Rigidbody* b : bodies_) b->ClampSpin();
+  }
+  b2_->ClearForces();
+
+  // Parents first: a child's world pose depends on its parent's.
+  byDepth_.clear();
+  for (Rigidbody* b : bodies_) {
+    int depth = 0;
+    for (const Transform* t = b->transform().parent(); t; t = t->parent()) ++depth;
+    byDepth_.emplace_back(depth, b);
+  }
+  std::stable_sort(byDepth_.begin(), byDepth_.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [depth, b] : byDepth_) b->AfterStep();
+  for (Joint* j : joints_) j->CheckBreak(1 / subStepSeconds_);  // only marks for destruction
+
+  tracker_->Deliver();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                                uint32_t layerMask, QueryTriggers triggers) {
+  FlushPending();
+  Vec2 unit = direction.Normalized();
+  if (!(maxDistance > 0) || !std::isfinite(maxDistance) || unit == Vec2{}) return std::nullopt;
+  struct Closest final : b2RayCastCallback {
+    uint32_t mask;
+    QueryTriggers triggers;
+    b2Fixture* fixture = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float t) override {
+      if (!Allowed(f, mask, triggers)) return -1;  // look through it
+      fixture = f;
+      point = p;
+      normal = n;
+      fraction = t;
+      return t;  // only nearer ones from now on
+    }
+  } closest;
+  closest.mask = layerMask;
+  closest.triggers = triggers;
+  b2_->RayCast(&closest, ToB2(origin), ToB2(origin + unit * maxDistance));
+  if (!closest.fixture) return std::nullopt;
+  RaycastHit hit;
+  hit.collider = ColliderOf(closest.fixture);
+  hit.rigidbody = hit.collider->attachedRigidbody();
+  hit.point = FromB2(closest.point);
+  hit.normal = FromB2(closest.normal);
+  hit.distance = closest.fraction * maxDistance;
+  return hit;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+  FlushPending();
+  std::vector<Collider*> found;
+  if (!(radius > 0)) return found;
+  struct Touching final : b2QueryCallback {
+    b2CircleShape circle;
+    uint32_t mask;
+    QueryTriggers triggers;
+    std::vector<Collider*>* found;
+    bool ReportFixture(b2Fixture* f) override {
+      if (!Allowed(f, mask, triggers)) return true;
+      b2Transform identity;
+      identity.SetIdentity();
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        if (b2TestOverlap(&circle, 0, f->GetShape(), child, identity,
+                          f->GetBody()->GetTransform())) {
+          found->push_back(ColliderOf(f));
+          break;
+        }
+      }
+      return true;
+    }
+  } touching;
+  touching.circle.m_p = ToB2(centre);
+  touching.circle.m_radius = radius;
+  touching.mask = layerMask;
+  touching.triggers = triggers;
+  touching.found = &found;
+  b2AABB box;
+  box.lowerBound = ToB2(centre - Vec2{radius, radius});
+  box.upperBound = ToB2(centre + Vec2{radius, radius});
+  b2_->QueryAABB(&touching, box);
+  std::sort(found.begin(), found.end(), [](Collider* x, Collider* y) { return x->id_ < y->id_; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace engine
