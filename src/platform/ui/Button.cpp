@@ -1,0 +1,65 @@
+#include "platform/ui/Button.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+bool Button::IsInteractable() const {
+  return interactable && CanvasGroup::AllowsInteraction(*gameObject());
+}
+
+void Button::Release() {
+  if (heldBy_.empty()) return;
+  heldBy_.clear();
+  onUp.Invoke();
+}
+
+void Button::ApplyTint(bool groupsInteractable) {
+  Graphic* g = targetGraphic ? targetGraphic : gameObject()->GetComponent<Graphic>();
+  if (!g) return;
+  if (!interactable || !groupsInteractable) {
+    g->stateTint = disabledColor;
+  } else {
+    g->stateTint = IsHeld() ? pressedColor : normalColor;
+  }
+}
+
+void Button::OnPointer(PointerEventType type, const PointerEvent& event) {
+  switch (type) {
+    case PointerEventType::Down:
+      if (!IsInteractable()) return;
+      if (std::find(heldBy_.begin(), heldBy_.end(), event.pointerId) != heldBy_.end()) return;
+      heldBy_.push_back(event.pointerId);
+      if (heldBy_.size() == 1) onDown.Invoke();
+      break;
+    case PointerEventType::Up: {
+      auto it = std::find(heldBy_.begin(), heldBy_.end(), event.pointerId);
+      clickArmed_ = it != heldBy_.end();
+      if (!clickArmed_) return;
+      heldBy_.erase(it);
+      if (heldBy_.empty()) onUp.Invoke();
+      break;
+    }
+    case PointerEventType::Click:
+      if (clickArmed_ && IsInteractable()) onClick.Invoke();
+      clickArmed_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void Button::OnDisable() {
+  clickArmed_ = false;
+  if (callButtonUpOnDisable) {
+    Release();
+  } else {
+    heldBy_.clear();
+  }
+}
+
+}  // namespace engine
