@@ -38,10 +38,13 @@ void Button::OnPointer(PointerEventType type, const PointerEvent& event) {
       break;
     case PointerEventType::Up: {
       auto it = std::find(heldBy_.begin(), heldBy_.end(), event.pointerId);
-      clickArmed_ = it != heldBy_.end();
-      if (!clickArmed_) return;
+      clickArmed_ = false;
+      if (it == heldBy_.end()) return;
       heldBy_.erase(it);
-      if (heldBy_.empty()) onUp.Invoke();
+      // Only the last finger to let go clicks: two fingers on a button press it once.
+      if (!heldBy_.empty()) return;
+      clickArmed_ = true;
+      onUp.Invoke();
       break;
     }
     case PointerEventType::Click:

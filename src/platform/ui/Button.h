@@ -13,7 +13,8 @@ class Graphic;
 
 /// A pressable widget. It is held from the pointer's down until its up (wherever the up
 /// happens), so it can serve as an on-screen control; a click is an up over the button that got
-/// the down. Several fingers may hold it at once; it is released when the last lets go.
+/// the down. Several fingers may hold it at once; it is released (and clicks) when the last
+/// lets go.
 class Button final : public Behaviour, public PointerHandler {
  public:
   /// False ignores new presses and shows the disabled tint.
@@ -49,7 +50,7 @@ class Button final : public Behaviour, public PointerHandler {
 
  private:
   std::vector<int64_t> heldBy_;
-  bool clickArmed_ = false;  // the last up ended a real hold
+  bool clickArmed_ = false;  // the last up ended the hold
 };
 
 }  // namespace engine

@@ -110,7 +110,8 @@ Vec2 ScrollRect::MoveContent(Vec2 delta) {
 void ScrollRect::OnPointer(PointerEventType type, const PointerEvent& event) {
   switch (type) {
     case PointerEventType::BeginDrag:
-      if (auto p = PointerInViewport(event.position)) {
+      // From where the finger went down, so the content keeps under it past the threshold.
+      if (auto p = PointerInViewport(event.pressPosition)) {
         dragging_ = true;
         lastPointer_ = *p;
         dragMoved_ = {};
