@@ -19,7 +19,7 @@ void Button::Release() {
 }
 
 void Button::ApplyTint(bool groupsInteractable) {
-  Graphic* g = targetGraphic ? targetGraphic : gameObject()->GetComponent<Graphic>();
+  Graphic* g = targetGraphic ? targetGraphic.Get() : gameObject()->GetComponent<Graphic>();
   if (!g) return;
   if (!interactable || !groupsInteractable) {
     g->stateTint = disabledColor;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
-
-class Graphic;
 
 /// A pressable widget. It is held from the pointer's down until its up (wherever the up
 /// happens), so it can serve as an on-screen control; a click is an up over the button that got
@@ -23,7 +23,7 @@ class Button final : public Behaviour, public PointerHandler {
   /// stays held; otherwise the hold is dropped silently.
   bool callButtonUpOnDisable = false;
   /// The graphic tinted by the button's state; none uses a graphic on the same object.
-  Graphic* targetGraphic = nullptr;
+  Handle<Graphic> targetGraphic;
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

@@ -13,7 +13,7 @@ void RawImage::Draw(Painter& painter, const UiNode& node) const {
   const Rect& r = node.placement.rect;
   std::vector<Vertex> mesh;
   AppendFan(mesh, MeshBox(r), node.placement.toScreen, c, r, uvRect);
-  painter.FillTriangles(mesh, texture.get());
+  painter.FillTriangles(mesh, texture);
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/render/Painter.h"
 #include "platform/ui/Graphic.h"
 
@@ -10,7 +8,8 @@ namespace engine {
 /// A texture drawn as it is (a screen capture), stretched over the element's rectangle.
 class RawImage final : public Graphic {
  public:
-  std::shared_ptr<const Texture> texture;
+  /// Not owned: whoever captured it keeps it.
+  const Texture* texture = nullptr;
   /// The part of the texture shown, in texture space (0..1, y down).
   Rect uvRect{0, 0, 1, 1};
 

@@ -27,10 +27,6 @@ class RectTransform final : public Component {
   /// Offset of the pivot from the anchors' reference point, canvas units.
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
-  /// Sets both anchors to one point.
-  void SetAnchors(Vec2 point) { anchorMin = anchorMax = point; }
-  /// Fills the parent, inset by `margin` canvas units on every side.
-  void Stretch(float margin = 0);
 };
 
 }  // namespace engine

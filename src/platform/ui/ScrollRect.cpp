@@ -14,12 +14,15 @@ namespace {
 float& Axis(Vec2& v, int axis) {
   return axis == 0 ? v.x : v.y;
 }
-float Axis(Rect r, int axis, bool size) {
-  return axis == 0 ? (size ? r.w : r.x) : (size ? r.h : r.y);
+float Min(Rect r, int axis) {
+  return axis == 0 ? r.x : r.y;
+}
+float Size(Rect r, int axis) {
+  return axis == 0 ? r.w : r.h;
 }
 
 // The smallest rectangle holding `r` mapped by `m`.
-Rect MapBounds(const Affine2& m, Rect r) {
+Rect MapBounds(const UiAffine& m, Rect r) {
   Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
                m.Apply({r.x, r.y + r.h})};
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -34,11 +37,16 @@ Rect MapBounds(const Affine2& m, Rect r) {
 
 }  // namespace
 
+const GameObject& ScrollRect::ViewObject() const {
+  RectTransform* v = viewport.Get();
+  return v ? *v->gameObject() : *gameObject();
+}
+
 std::optional<ScrollRect::Bounds> ScrollRect::Measure() const {
-  if (!content) return std::nullopt;
-  const GameObject& viewObject = viewport ? *viewport->gameObject() : *gameObject();
-  auto view = Locate(viewObject);
-  auto inner = Locate(*content->gameObject());
+  RectTransform* c = content.Get();
+  if (!c) return std::nullopt;
+  auto view = Locate(ViewObject());
+  auto inner = Locate(*c->gameObject());
   if (!view || !inner) return std::nullopt;
   auto toView = view->toScreen.Inverse();
   if (!toView) return std::nullopt;
@@ -46,7 +54,7 @@ std::optional<ScrollRect::Bounds> ScrollRect::Measure() const {
 }
 
 std::optional<Vec2> ScrollRect::PointerInViewport(Vec2 screen) const {
-  auto view = Locate(viewport ? *viewport->gameObject() : *gameObject());
+  auto view = Locate(ViewObject());
   return view ? view->ScreenToLocal(screen) : std::nullopt;
 }
 
@@ -55,8 +63,8 @@ Vec2 ScrollRect::normalizedPosition() const {
   if (!b) return {};
   Vec2 out;
   for (int axis = 0; axis < 2; ++axis) {
-    float room = Axis(b->content, axis, true) - Axis(b->view, axis, true);
-    float offset = Axis(b->view, axis, false) - Axis(b->content, axis, false);
+    float room = Size(b->content, axis) - Size(b->view, axis);
+    float offset = Min(b->view, axis) - Min(b->content, axis);
     Axis(out, axis) = room > 0 ? offset / room : 0;
   }
   return out;
@@ -64,13 +72,13 @@ Vec2 ScrollRect::normalizedPosition() const {
 
 void ScrollRect::SetNormalizedPosition(Vec2 position) {
   auto b = Measure();
-  if (!b || !content) return;
+  if (!b) return;
   Vec2 delta;
   for (int axis = 0; axis < 2; ++axis) {
-    float room = Axis(b->content, axis, true) - Axis(b->view, axis, true);
+    float room = Size(b->content, axis) - Size(b->view, axis);
     if (room <= 0) continue;
-    float wanted = Axis(b->view, axis, false) - Clamp01(Axis(position, axis)) * room;
-    Axis(delta, axis) = wanted - Axis(b->content, axis, false);
+    float wanted = Min(b->view, axis) - Clamp01(Axis(position, axis)) * room;
+    Axis(delta, axis) = wanted - Min(b->content, axis);
   }
   MoveContent(delta);
 }
@@ -81,29 +89,29 @@ void ScrollRect::SetHorizontalNormalizedPosition(float x) {
 
 Vec2 ScrollRect::MoveContent(Vec2 delta) {
   auto b = Measure();
-  if (!b || !content) return {};
+  RectTransform* c = content.Get();
+  if (!b || !c) return {};
   for (int axis = 0; axis < 2; ++axis) {
     if (!(axis == 0 ? horizontal : vertical)) {
       Axis(delta, axis) = 0;
       continue;
     }
     // Keep the viewport covered; content smaller than it stays at the start.
-    float viewMin = Axis(b->view, axis, false), viewSize = Axis(b->view, axis, true);
-    float min = Axis(b->content, axis, false), size = Axis(b->content, axis, true);
+    float viewMin = Min(b->view, axis), viewSize = Size(b->view, axis);
+    float min = Min(b->content, axis), size = Size(b->content, axis);
     float lowest = std::min(viewMin + viewSize - size, viewMin);
-    float target = std::clamp(min + Axis(delta, axis), lowest, viewMin);
-    Axis(delta, axis) = target - min;
+    Axis(delta, axis) = std::clamp(min + Axis(delta, axis), lowest, viewMin) - min;
   }
   if (delta == Vec2{}) return {};
   // From the viewport's units to those of the content's parent.
-  auto view = Locate(viewport ? *viewport->gameObject() : *gameObject());
-  const Transform* parent = content->transform().parent();
+  auto view = Locate(ViewObject());
+  const Transform* parent = c->transform().parent();
   auto parentPlacement = parent ? Locate(parent->gameObject()) : std::nullopt;
   if (!view || !parentPlacement) return {};
   auto fromScreen = parentPlacement->toScreen.Inverse();
   if (!fromScreen) return {};
   Vec2 local = fromScreen->ApplyVector(view->toScreen.ApplyVector(delta));
-  content->SetAnchoredPosition(content->anchoredPosition() + local);
+  c->SetAnchoredPosition(c->anchoredPosition() + local);
   return delta;
 }
 

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
-
-class RectTransform;
 
 /// A scroll view: content larger than its viewport, dragged by the pointer and gliding on after
 /// the release, kept within the viewport's edges. The position is normalised: 0 shows the
@@ -17,9 +17,9 @@ class RectTransform;
 class ScrollRect final : public Behaviour, public PointerHandler {
  public:
   /// The moving content, a child of the viewport.
-  RectTransform* content = nullptr;
+  Handle<RectTransform> content;
   /// The visible window; none uses this object.
-  RectTransform* viewport = nullptr;
+  Handle<RectTransform> viewport;
   bool horizontal = true;
   bool vertical = false;
   /// Glides on after a drag.
@@ -38,7 +38,6 @@ class ScrollRect final : public Behaviour, public PointerHandler {
   void SetHorizontalNormalizedPosition(float x);
   /// Glide speed, canvas units per second.
   Vec2 velocity() const { return velocity_; }
-  void StopMovement() { velocity_ = {}; }
 
   bool HandlesDrag() const override { return true; }
   void OnPointer(PointerEventType type, const PointerEvent& event) override;
@@ -49,6 +48,7 @@ class ScrollRect final : public Behaviour, public PointerHandler {
   struct Bounds {
     Rect view, content;  // both in the viewport's space
   };
+  const GameObject& ViewObject() const;
   std::optional<Bounds> Measure() const;
   std::optional<Vec2> PointerInViewport(Vec2 screen) const;
   /// Moves the content by `delta` viewport units along the scrolling axes, kept within the

@@ -48,20 +48,20 @@ void Slider::SetRange(float minValue, float maxValue) {
 void Slider::UpdateVisuals() {
   const bool vertical = Vertical(direction), reversed = Reversed(direction);
   const float n = normalizedValue();
-  if (fillRect) {
-    Axis(fillRect->anchorMin, vertical) = reversed ? 1 - n : 0;
-    Axis(fillRect->anchorMax, vertical) = reversed ? 1 : n;
+  if (RectTransform* fill = fillRect.Get()) {
+    Axis(fill->anchorMin, vertical) = reversed ? 1 - n : 0;
+    Axis(fill->anchorMax, vertical) = reversed ? 1 : n;
   }
-  if (handleRect) {
+  if (RectTransform* handle = handleRect.Get()) {
     float at = reversed ? 1 - n : n;
-    Axis(handleRect->anchorMin, vertical) = at;
-    Axis(handleRect->anchorMax, vertical) = at;
+    Axis(handle->anchorMin, vertical) = at;
+    Axis(handle->anchorMax, vertical) = at;
   }
 }
 
 void Slider::SetFromPointer(Vec2 screen) {
   // The pointer is read along the area the fill or handle moves in, else the slider itself.
-  const RectTransform* area = fillRect ? fillRect : handleRect;
+  const RectTransform* area = fillRect ? fillRect.Get() : handleRect.Get();
   const GameObject* areaObject =
       area && area->transform().parent() ? &area->transform().parent()->gameObject() : gameObject();
   auto placement = Locate(*areaObject);

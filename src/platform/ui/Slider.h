@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 #include "platform/ui/PointerEvent.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
-
-class RectTransform;
 
 /// A value between a minimum and a maximum shown as a fill and a handle, and set by pressing
 /// or dragging along it when interactable. Progress bars and gauges are non-interactable
@@ -21,9 +21,9 @@ class Slider final : public Behaviour, public PointerHandler {
   /// Values snap to whole numbers.
   bool wholeNumbers = false;
   /// Stretched from the start up to the value (its anchors are driven); optional.
-  RectTransform* fillRect = nullptr;
+  Handle<RectTransform> fillRect;
   /// Placed at the value (its anchors are driven); optional.
-  RectTransform* handleRect = nullptr;
+  Handle<RectTransform> handleRect;
   /// The player moved the value; setting it from code does not raise it.
   UiEvent<float> onValueChanged;
 

@@ -94,7 +94,7 @@ UiPlacement PlaceCanvas(const Canvas& canvas, Vec2 screenSize) {
   float scale = canvas.ScaleFactor(screenSize);
   Vec2 size = screenSize / scale;
   // Canvas space is y up about the screen's centre; the screen is y down from its corner.
-  return {Affine2::Translation(screenSize / 2) * Affine2::Scale({scale, -scale}),
+  return {UiAffine::Translation(screenSize / 2) * UiAffine::Scale({scale, -scale}),
           {-size.x / 2, -size.y / 2, size.x, size.y}};
 }
 
@@ -110,8 +110,9 @@ UiPlacement PlaceChild(const UiPlacement& parent, const GameObject& child) {
   Vec2 size = Mul(anchorMax - anchorMin, parentSize) + sizeDelta;
   Vec2 reference = parentMin + Mul(anchorMin + Mul(anchorMax - anchorMin, pivot), parentSize);
   const Transform& t = child.transform();
-  Affine2 local = Affine2::Translation(reference + t.localPosition().xy()) *
-                  Affine2::Rotation(t.localEulerAngles().z) * Affine2::Scale(t.localScale().xy());
+  UiAffine local = UiAffine::Translation(reference + t.localPosition().xy()) *
+                   UiAffine::Rotation(t.localEulerAngles().z) *
+                   UiAffine::Scale(t.localScale().xy());
   return {parent.toScreen * local, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
 }
 

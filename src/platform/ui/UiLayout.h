@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/Painter.h"
-#include "platform/ui/Affine.h"
+#include "platform/ui/UiAffine.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class GameObject;
 /// Where a UI element is: its rectangle in its own space (canvas units, y up, origin at the
 /// pivot; x, y is the lower-left corner) and the map from that space to screen pixels (y down).
 struct UiPlacement {
-  Affine2 toScreen;
+  UiAffine toScreen;
   Rect rect;
 
   /// A screen point in the element's own space; nothing when the element is squashed flat.

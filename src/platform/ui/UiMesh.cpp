@@ -67,7 +67,7 @@ std::vector<Vec2> MeshRadial(Rect r, float amount, int origin, bool clockwise) {
   return points;
 }
 
-void AppendFan(std::vector<Vertex>& out, std::span<const Vec2> points, const Affine2& toScreen,
+void AppendFan(std::vector<Vertex>& out, std::span<const Vec2> points, const UiAffine& toScreen,
                Color color, Rect uvSource, Rect uvRect) {
   if (points.size() < 3) return;
   auto vertex = [&](Vec2 p) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/Painter.h"
-#include "platform/ui/Affine.h"
+#include "platform/ui/UiAffine.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ std::vector<Vec2> MeshRadial(Rect r, float amount, int origin, bool clockwise);
 
 /// Appends the triangles fanning from the first point over the others, mapped to the screen.
 /// Texture coordinates map `uvSource` (local) onto `uvRect` (texture space, 0..1, y down).
-void AppendFan(std::vector<Vertex>& out, std::span<const Vec2> points, const Affine2& toScreen,
+void AppendFan(std::vector<Vertex>& out, std::span<const Vec2> points, const UiAffine& toScreen,
                Color color, Rect uvSource, Rect uvRect = {0, 0, 1, 1});
 
 }  // namespace engine

@@ -13,13 +13,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
 
 using namespace engine;
 
@@ -39,7 +39,7 @@ class UiInputTest : public ::testing::Test {
 
   Button* MakeButton(const std::string& name, GameObject* parent, RectDef def = {}) {
     GameObject* go = CreateUiObject(name, parent, def);
-    go->AddComponent<Image>();
+    go->AddComponent<UiImage>();
     auto* b = go->AddComponent<Button>();
     b->onDown.AddListener([this, name] { log.push_back(name + " down"); });
     b->onUp.AddListener([this, name] { log.push_back(name + " up"); });
@@ -145,7 +145,7 @@ TEST_F(UiInputTest, TheTopmostElementGetsThePress) {
   // A label and an icon on the button: the label lets the pointer through, the icon passes the
   // press up to its button.
   GameObject* icon = CreateUiObject("icon", second->gameObject(), {.size = {50, 50}});
-  icon->AddComponent<Image>();
+  icon->AddComponent<UiImage>();
   CreateUiObject("label", second->gameObject(), RectDef::Stretch())->AddComponent<Text>();
   EXPECT_EQ(events.Raycast(kCentre), icon);
   EXPECT_EQ(events.Raycast({700, 300}), second->gameObject());
@@ -192,7 +192,7 @@ TEST_F(UiInputTest, AButtonDestroyedWhileHeldIsForgotten) {
 
 TEST_F(UiInputTest, SliderFollowsThePointerWithinItsRange) {
   GameObject* go = CreateUiObject("volume", canvas, {.size = {400, 40}});
-  go->AddComponent<Image>();
+  go->AddComponent<UiImage>();
   GameObject* fill = CreateUiObject("fill", go, RectDef::Stretch());
   auto* slider = go->AddComponent<Slider>();
   slider->fillRect = fill->GetComponent<RectTransform>();
@@ -236,7 +236,7 @@ class ScrollViewTest : public UiInputTest {
   void SetUp() override {
     UiInputTest::SetUp();
     GameObject* view = CreateUiObject("viewport", canvas, {.size = {400, 100}});
-    view->AddComponent<Image>();
+    view->AddComponent<UiImage>();
     view->AddComponent<RectMask>();
     scroll = view->AddComponent<ScrollRect>();
     GameObject* content = CreateUiObject(

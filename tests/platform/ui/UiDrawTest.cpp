@@ -12,11 +12,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRender.h"
 
@@ -29,13 +29,16 @@ struct Offscreen {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ~Offscreen() {
+    textures.clear();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
-  std::shared_ptr<const Texture> MakeTexture(int w, int h) {
-    return std::make_shared<Texture>(
+  std::vector<std::unique_ptr<Texture>> textures;
+  const Texture* MakeTexture(int w, int h) {
+    textures.push_back(std::make_unique<Texture>(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h), w,
-        h);
+        h));
+    return textures.back().get();
   }
 };
 
@@ -60,7 +63,7 @@ class UiDrawTest : public ::testing::Test {
 TEST_F(UiDrawTest, FillShowsTheRightShareOfAnImage) {
   // 200x100 in the screen's centre: x 540..740.
   GameObject* go = CreateUiObject("gauge", canvas, {.size = {200, 100}});
-  auto* image = go->AddComponent<Image>();
+  auto* image = go->AddComponent<UiImage>();
   struct Case {
     FillMethod method;
     float amount;
@@ -112,10 +115,10 @@ TEST_F(UiDrawTest, FillShowsTheRightShareOfAnImage) {
 
 TEST_F(UiDrawTest, DrawingFollowsTheScreenAndTintsButtonsByState) {
   GameObject* panel = CreateUiObject("panel", canvas, RectDef::Stretch(20));
-  panel->AddComponent<Image>()->color = Color::Hex(0x203040, 0.8f);
+  panel->AddComponent<UiImage>()->color = Color::Hex(0x203040, 0.8f);
   GameObject* list = CreateUiObject("list", panel, {.size = {300, 100}});
   list->AddComponent<RectMask>();
-  CreateUiObject("wide", list, {.size = {900, 80}})->AddComponent<Image>()->cornerRadius = 12;
+  CreateUiObject("wide", list, {.size = {900, 80}})->AddComponent<UiImage>()->cornerRadius = 12;
   auto* label =
       CreateUiObject("label", panel, RectDef::At({0.5f, 1}, {400, 60}))->AddComponent<Text>();
   label->text = "01:15:46\nCheckpoint!";
@@ -123,7 +126,7 @@ TEST_F(UiDrawTest, DrawingFollowsTheScreenAndTintsButtonsByState) {
   CreateUiObject("shot", panel, RectDef::At({0, 0}, {160, 90}))->AddComponent<RawImage>()->texture =
       offscreen.MakeTexture(16, 9);
   GameObject* go = CreateUiObject("pause", panel, RectDef::At({1, 1}, {80, 80}));
-  auto* image = go->AddComponent<Image>();
+  auto* image = go->AddComponent<UiImage>();
   auto* button = go->AddComponent<Button>();
 
   Painter painter(offscreen.renderer);

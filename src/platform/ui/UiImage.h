@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/render/Painter.h"
@@ -18,12 +17,13 @@ enum class FillMethod {
   Radial360,   // a clock hand from the bottom (0), right (1), top (2) or left (3)
 };
 
-/// A picture, or a flat (optionally rounded) panel when it has none, on the element's
-/// rectangle, tinted by its colour.
-class Image final : public Graphic {
+/// A UI image: a picture, or a flat (optionally rounded) panel when it has none, on the
+/// element's rectangle, tinted by its colour.
+class UiImage final : public Graphic {
  public:
-  /// The picture; none draws a flat panel in the colour.
-  std::shared_ptr<const Texture> texture;
+  /// The picture (not owned: the picture registry keeps it); none draws a flat panel in the
+  /// colour.
+  const Texture* texture = nullptr;
   /// Corner radius of a flat panel, canvas units.
   float cornerRadius = 0;
   /// Fits the picture inside the rectangle keeping its width-to-height ratio.

@@ -1,4 +1,4 @@
-#include "platform/ui/Image.h"
+#include "platform/ui/UiImage.h"
 
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiMesh.h"
@@ -19,14 +19,14 @@ Rect FitAspect(Rect r, float aspect) {
 
 }  // namespace
 
-std::vector<Vertex> Image::BuildMesh(const UiPlacement& placement, Color drawColor) const {
+std::vector<Vertex> UiImage::BuildMesh(const UiPlacement& placement, Color drawColor) const {
   Rect full = placement.rect;
   if (texture && preserveAspect && texture->height() > 0) {
     full = FitAspect(full, float(texture->width()) / float(texture->height()));
   }
   const float amount = fillMethod == FillMethod::None ? 1.0f : Clamp01(fillAmount);
-  std::vector<Vec2> outline;
   if (amount <= 0) return {};
+  std::vector<Vec2> outline;
   Rect shown = full;
   switch (fillMethod) {
     case FillMethod::None:
@@ -43,20 +43,18 @@ std::vector<Vertex> Image::BuildMesh(const UiPlacement& placement, Color drawCol
       outline = MeshRadial(full, amount, fillOrigin, fillClockwise);
       break;
   }
-  if (outline.empty()) {
-    outline = texture ? MeshBox(shown) : MeshRoundedBox(shown, cornerRadius);
-  }
+  if (outline.empty()) outline = texture ? MeshBox(shown) : MeshRoundedBox(shown, cornerRadius);
   std::vector<Vertex> out;
   // The picture stays put under a fill: it is cut, not squashed.
   AppendFan(out, outline, placement.toScreen, drawColor, full);
   return out;
 }
 
-void Image::Draw(Painter& painter, const UiNode& node) const {
+void UiImage::Draw(Painter& painter, const UiNode& node) const {
   Color c = DrawColor(node);
   if (c.a <= 0) return;
   auto mesh = BuildMesh(node.placement, c);
-  if (!mesh.empty()) painter.FillTriangles(mesh, texture.get());
+  if (!mesh.empty()) painter.FillTriangles(mesh, texture);
 }
 
 }  // namespace engine
