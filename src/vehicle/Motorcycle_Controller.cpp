@@ -1,8 +1,11 @@
 #include "vehicle/Motorcycle_Controller.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "race/BodyTrigger.h"
 
 void Motorcycle_Controller::SpeedBoost(float boost) {
   if (!body) return;
@@ -26,7 +29,12 @@ void Motorcycle_Controller::rotationFreez(bool freez) {
   if (body) body->freezeRotation = freez;
 }
 
-void Motorcycle_Controller::ActiveFireParticles() {}
+void Motorcycle_Controller::ActiveFireParticles() {
+  if (bodyTrigger) bodyTrigger->PlayFireSound();
+  if (!fireParticles) return;
+  fireParticles->gameObject()->SetActive(true);
+  if (!fireParticles->isPlaying()) fireParticles->Play();
+}
 
 void Motorcycle_Controller::BridgeHop(float direction) {
   if (!body || body->velocity().Length() >= 10) return;

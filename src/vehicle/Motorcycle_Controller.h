@@ -4,8 +4,9 @@
 #include "platform/core/Math.h"
 
 namespace engine {
+class ParticleSystem;
 class Rigidbody;
-}
+}  // namespace engine
 class BodyTrigger;
 
 /// The vehicle controller on the root of every vehicle template.
@@ -36,6 +37,8 @@ class Motorcycle_Controller final : public engine::Behaviour {
   bool acceleratingAfterFinish = false;
   /// Brakes to a stop after the finish line.
   bool brakingAfterFinish = false;
+  /// The fire effect started by fire pads.
+  engine::ParticleSystem* fireParticles = nullptr;
   /// The vehicle is held level.
   bool freezrotation = false;
 
