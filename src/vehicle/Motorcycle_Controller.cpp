@@ -502,8 +502,8 @@ void Motorcycle_Controller::SpeedBoost(float boost) {
   body->AddForce(forward.xy() * (boost * Time::fixedDeltaTime()), ForceMode::Impulse);
 }
 
-void Motorcycle_Controller::ForceupandForward(float force, Vec2 direction) {
-  body->AddForce(direction * (force * Time::fixedDeltaTime()), ForceMode::Impulse);
+void Motorcycle_Controller::ForceupandForward(float force, Vec3 direction) {
+  body->AddForce(direction.xy() * (force * Time::fixedDeltaTime()), ForceMode::Impulse);
 }
 
 void Motorcycle_Controller::ActiveFireParticles() {

@@ -68,7 +68,7 @@ class Motorcycle_Controller final : public engine::Behaviour {
   /// Impulse along the rider's forward.
   void SpeedBoost(float boost);
   /// Impulse along `direction`.
-  void ForceupandForward(float force, engine::Vec2 direction);
+  void ForceupandForward(float force, engine::Vec3 direction);
   /// Holds the vehicle level while set.
   void rotationFreez(bool freez);
   /// Sets the vehicle and rider on fire.
