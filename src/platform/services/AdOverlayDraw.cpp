@@ -21,7 +21,10 @@ void DrawAdOverlay(Painter& painter) {
   std::string corner = "Ad - " + ad->network;
   if (ad->test) corner += " - test ad";
   painter.DrawText(corner, {unit * 0.5f, unit * 0.5f}, unit * 0.7f, ink.WithAlpha(0.7f));
-  painter.DrawText(ad->promotion, {size.x / 2, size.y * 0.42f}, unit * 1.4f, ink, TextAlign::Center,
+  float headline = unit * 1.4f;
+  const float width = painter.MeasureText(ad->promotion, headline, true).x;
+  if (width > size.x * 0.65f) headline *= size.x * 0.65f / width;
+  painter.DrawText(ad->promotion, {size.x / 2, size.y * 0.42f}, headline, ink, TextAlign::Center,
                    true);
   painter.DrawText("In the Ridgeflip garage now", {size.x / 2, size.y * 0.55f}, unit * 0.8f, ink,
                    TextAlign::Center);
