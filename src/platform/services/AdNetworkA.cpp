@@ -86,10 +86,6 @@ void AdNetworkA::Initialize(const std::string& gameId, bool testMode) {
   for (Placement& p : s.placements) StartLoad(p);
 }
 
-bool AdNetworkA::IsInitialized() {
-  return S().initialized;
-}
-
 void AdNetworkA::AddListener(AdNetworkAListener* listener) {
   if (listener && std::ranges::find(S().listeners, listener) == S().listeners.end()) {
     S().listeners.push_back(listener);

@@ -27,7 +27,6 @@ class AdNetworkA {
  public:
   /// Starts the network for a game; its placements begin loading. Later calls do nothing.
   static void Initialize(const std::string& gameId, bool testMode);
-  static bool IsInitialized();
   static void AddListener(AdNetworkAListener* listener);
   static void RemoveListener(AdNetworkAListener* listener);
   /// Loads a placement again (after a failure); nothing while it loads or is ready.

@@ -79,10 +79,6 @@ void AdOverlay::SetAutoWatch(bool autoWatch) {
   S().autoWatch = autoWatch;
 }
 
-bool AdOverlay::autoWatch() {
-  return S().autoWatch;
-}
-
 void AdOverlay::Update() {
   if (S().autoWatch && Watched()) Close();
 }

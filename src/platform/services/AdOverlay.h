@@ -54,7 +54,6 @@ class AdOverlay {
   static void Close();
   /// Headless viewer: each ad closes by itself once watched (2 s; a rewarded video 5 s).
   static void SetAutoWatch(bool autoWatch);
-  static bool autoWatch();
   /// Once a frame while an ad shows, after the clock has moved on: closes a watched ad in
   /// auto-watch.
   static void Update();

@@ -22,10 +22,6 @@ void MainThreadDispatcher::Drain() {
   for (auto& call : batch) call();
 }
 
-size_t MainThreadDispatcher::Pending() {
-  return Queue().size();
-}
-
 void MainThreadDispatcher::Clear() {
   Queue().clear();
 }

@@ -12,8 +12,6 @@ class MainThreadDispatcher {
   static void Post(std::function<void()> call);
   /// Runs every call queued before this drain began; calls they queue wait for the next one.
   static void Drain();
-  /// Calls waiting.
-  static size_t Pending();
   /// Drops every waiting call.
   static void Clear();
 };
