@@ -322,9 +322,8 @@ void World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
 void World::RunHooks(FramePhase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i) {
     if (hooks_[i].first != phase) continue;
-    // A copy: a hook may add hooks, and the list may move while it runs.
-    auto hook = hooks_[i].second;
-    hook();
+    // A hook may add hooks; the deque keeps this one in place meanwhile.
+    hooks_[i].second();
   }
 }
 
