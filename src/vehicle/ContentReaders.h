@@ -5,13 +5,11 @@
 
 #include "platform/core/Math.h"
 #include "platform/device/ContentJson.h"
+#include "track/ContentReading.h"
 
-// Small readers shared by the vehicle and rider content files.
+// Small readers shared by the vehicle and rider content files (points and colours are read as
+// the track content reads them).
 
-/// A point [x, y] in metres.
-engine::Vec2 ReadPoint(const engine::ContentNode& node);
-/// A colour "#rrggbb".
-engine::Color ReadColor(const engine::ContentNode& node);
 /// A positive, finite number.
 float ReadPositive(const engine::ContentNode& node);
 /// A number from `min` to `max`.

@@ -12,7 +12,7 @@ namespace {
 std::vector<Vec2> ReadPolygon(const ContentNode& node) {
   if (node.Size() < 3 || node.Size() > 8) node.Fail("a frame polygon needs 3 to 8 points");
   std::vector<Vec2> points;
-  for (size_t i = 0; i < node.Size(); ++i) points.push_back(ReadPoint(node.At(i)));
+  for (size_t i = 0; i < node.Size(); ++i) points.push_back(ReadVec2(node.At(i)));
   float sign = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     Vec2 a = points[i], b = points[(i + 1) % points.size()], c = points[(i + 2) % points.size()];
@@ -26,13 +26,13 @@ std::vector<Vec2> ReadPolygon(const ContentNode& node) {
 
 ForkModel ReadFork(const ContentNode& node) {
   node.AllowOnly({"pivot", "width", "mass", "color"});
-  return {ReadPoint(node.At("pivot")), ReadPositive(node.At("width")),
+  return {ReadVec2(node.At("pivot")), ReadPositive(node.At("width")),
           ReadPositive(node.At("mass")), ReadColor(node.At("color"))};
 }
 
 WheelModel ReadWheel(const ContentNode& node) {
   node.AllowOnly({"position", "radius", "mass", "friction", "tyreColor", "rimColor"});
-  return {ReadPoint(node.At("position")),  ReadInRange(node.At("radius"), 0.1f, 1.5f),
+  return {ReadVec2(node.At("position")),  ReadInRange(node.At("radius"), 0.1f, 1.5f),
           ReadPositive(node.At("mass")),   ReadInRange(node.At("friction"), 0, 5),
           ReadColor(node.At("tyreColor")), ReadColor(node.At("rimColor"))};
 }
@@ -73,7 +73,7 @@ VehicleModel ReadVehicle(const ContentNode& node) {
   for (size_t i = 0; i < polygons.Size(); ++i)
     m.framePolygons.push_back(ReadPolygon(polygons.At(i)));
   m.frameMass = ReadPositive(frame.At("mass"));
-  if (auto c = frame.Find("centerOfMass")) m.frameCenterOfMass = ReadPoint(*c);
+  if (auto c = frame.Find("centerOfMass")) m.frameCenterOfMass = ReadVec2(*c);
   m.linearDrag = ReadInRange(frame.At("linearDrag"), 0, 100);
   m.angularDrag = ReadInRange(frame.At("angularDrag"), 0, 100);
   m.frameFriction = ReadInRange(frame.At("friction"), 0, 5);
@@ -94,19 +94,19 @@ VehicleModel ReadVehicle(const ContentNode& node) {
                   ReadInRange(s.At("travel"), 0, 1), ReadInRange(s.At("swingLimit"), 0, 90)};
   m.gameplay = ReadTuning(node.At("gameplay"));
 
-  m.seat = ReadPoint(node.At("seat"));
-  m.leftHandIK = ReadPoint(node.At("leftHandIK"));
-  m.rightHandIK = ReadPoint(node.At("rightHandIK"));
-  m.leftFootIK = ReadPoint(node.At("leftFootIK"));
-  m.rightFootIK = ReadPoint(node.At("rightFootIK"));
-  m.headLookAt = ReadPoint(node.At("headLookAt"));
-  m.exhaust = ReadPoint(node.At("exhaust"));
+  m.seat = ReadVec2(node.At("seat"));
+  m.leftHandIK = ReadVec2(node.At("leftHandIK"));
+  m.rightHandIK = ReadVec2(node.At("rightHandIK"));
+  m.leftFootIK = ReadVec2(node.At("leftFootIK"));
+  m.rightFootIK = ReadVec2(node.At("rightFootIK"));
+  m.headLookAt = ReadVec2(node.At("headLookAt"));
+  m.exhaust = ReadVec2(node.At("exhaust"));
 
   ContentNode engine = node.At("engine");
   engine.AllowOnly({"sound", "startSound", "pitch"});
   m.engineSound = ReadName(engine.At("sound"));
   m.startengineSound = ReadName(engine.At("startSound"));
-  m.enginePitch = ReadPoint(engine.At("pitch"));
+  m.enginePitch = ReadVec2(engine.At("pitch"));
   if (!(m.enginePitch.x > 0 && m.enginePitch.x < m.enginePitch.y && m.enginePitch.y <= 3)) {
     engine.At("pitch").Fail("needs 0 < lowest < highest <= 3");
   }
