@@ -10,11 +10,11 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/device/Settings.h"
+#include "race/Checkpoint.h"
 #include "race/UIController.h"
 #include "track/TrackGenerator.h"
 #include "track/TrackSegment.h"
 #include "vehicle/Motorcycle_Controller.h"
-#include "vehicle/TrackLinks.h"
 
 using namespace engine;
 
@@ -110,7 +110,9 @@ bool GameManager::RaceClockRuns() const {
 }
 
 void GameManager::enableCheckpoint() {
-  for (GameObject* c : ShownCheckpoints(gameObject()->world())) checkList.push_back(c);
+  for (Checkpoint* c : gameObject()->world().FindObjectsOfType<Checkpoint>()) {
+    checkList.push_back(c->gameObject());
+  }
   UIController* ui = UIController::instance;
   GameObject* bar = ui ? ui->checkpointsProgressSliderVal : nullptr;
   if (!bar || !checkpointSliderPrefab || !trackGenerator || !trackGenerator->currentEndSegment ||

@@ -13,9 +13,9 @@
 #include "platform/render/CameraRig.h"
 #include "race/BodyTrigger.h"
 #include "race/GameManager.h"
+#include "track/Explosion.h"
 #include "vehicle/IK_Snap1.h"
 #include "vehicle/Motorcycle_Controller.h"
-#include "vehicle/TrackLinks.h"
 #include "vehicle/VehicleSettings_Gameplay.h"
 
 using namespace engine;
@@ -72,7 +72,7 @@ void PlayerScript::SetupVehicle() {
   mc.engineAudioPitchMinMax = s.enginePitch;
 
   std::vector<Joint*> joints = PartJoints(mc);
-  for (Joint* j : joints) j->autoConfigureConnectedAnchor = false;
+  for (Joint* j : joints) j->SetAutoConfigureConnectedAnchor(false);
   CopyLocalPose(mc.frontFork, s.frontForkReference);
   CopyLocalPose(mc.rearFork, s.rearForkReference);
   CopyLocalPose(mc.frontWheel, s.frontWheelReference);
@@ -92,7 +92,7 @@ void PlayerScript::SetupVehicle() {
   mc.wheelieStrength = s.wheelieStrength;
   mc.hopVerticalMultiplier = s.hopVerticalMultiplier;
   mc.hopHorizontalMultiplier = s.hopHorizontalMultiplier;
-  for (Joint* j : joints) j->autoConfigureConnectedAnchor = true;
+  for (Joint* j : joints) j->SetAutoConfigureConnectedAnchor(true);
 }
 
 void PlayerScript::SetupCharacter() {
@@ -178,7 +178,7 @@ void PlayerScript::BreakApart() {
 void PlayerScript::ExplodeBody() {
   Motorcycle_Controller& mc = *motorcycleController;
   if (!mc.body) return;
-  ExplodeOn(*mc.body->gameObject());
+  if (auto* explosion = mc.body->gameObject()->GetComponent<Explosion>()) explosion->Explode();
 }
 
 void PlayerScript::BailoutEnding() {}

@@ -26,6 +26,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "race/BodyTrigger.h"
 #include "race/PlayerScript.h"
+#include "track/Explosion.h"
 #include "vehicle/IK_Snap1.h"
 #include "vehicle/Motorcycle_Controller.h"
 #include "vehicle/Pedals.h"
@@ -387,6 +388,18 @@ void Build(GameObject& root, const VehicleContent& content) {
   mc->cloudParticle->SetStartColor(Color::Hex(0xf4f6f8, 0.8f));
   mc->cloudParticle->playOnAwake = false;
   mc->exhaust = Child(*frame, "Exhaust", first.exhaust);
+  // The wreck's blast at the end of a crash.
+  auto* blast = frame->AddComponent<Explosion>();
+  blast->radius = 3;
+  blast->power = 4;
+  blast->explosionParticle = {"Blast", [](GameObject& o) {
+                                auto* ps = o.AddComponent<ParticleSystem>();
+                                ConfigureExplosion(*ps);
+                                ps->sortingLayer = kRiderSorting + 1;
+                              }};
+  frame->AddComponent<AudioSource>()->SetPlayOnAwake(false);
+  if (AudioSystem* audio = AudioSystem::Current())
+    blast->explosionSound = audio->Sounds().Get("explosion");
   mc->cameraTarget = &Child(*frame, "CameraTarget", {1.5f, 0.6f})->transform();
   GameObject* camTarget2 = Child(*frame, "CameraTarget2", {1.5f, 0.6f});
   camTarget2->AddComponent<CameraFollow2D>()->smoothTime = 0.05f;

@@ -1,6 +1,5 @@
 #include "vehicle/ContentReaders.h"
 
-
 using engine::ContentNode;
 
 float ReadPositive(const ContentNode& node) {

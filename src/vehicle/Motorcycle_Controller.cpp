@@ -25,6 +25,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
 #include "race/BodyTrigger.h"
+#include "race/Checkpoint.h"
 #include "race/GameManager.h"
 #include "race/PlayerScript.h"
 #include "race/UIController.h"
@@ -33,7 +34,6 @@
 #include "vehicle/BailoutRecord.h"
 #include "vehicle/FlipCounter.h"
 #include "vehicle/IK_Snap1.h"
-#include "vehicle/TrackLinks.h"
 
 using namespace engine;
 
@@ -554,8 +554,8 @@ void Motorcycle_Controller::ResetLevel() {
 void Motorcycle_Controller::ResetToCheckpoint() {
   GameManager* gm = GameManager::instance;
   if (gm && gm->ended) return;
-  if (!HasReturnPoint()) return;
-  SpawnAtReturnPoint();
+  if (!Checkpoint::lastPoint) return;
+  Checkpoint::Reset();
   if (gm && gm->trackGenerator) gm->trackGenerator->ResetGeneratedTrackSegments();
   // The clock only runs where the race start would run it: not on tutorials or bonus levels.
   if (gm) gm->timerEnabled = gm->RaceClockRuns();

@@ -26,13 +26,13 @@ std::vector<Vec2> ReadPolygon(const ContentNode& node) {
 
 ForkModel ReadFork(const ContentNode& node) {
   node.AllowOnly({"pivot", "width", "mass", "color"});
-  return {ReadVec2(node.At("pivot")), ReadPositive(node.At("width")),
-          ReadPositive(node.At("mass")), ReadColor(node.At("color"))};
+  return {ReadVec2(node.At("pivot")), ReadPositive(node.At("width")), ReadPositive(node.At("mass")),
+          ReadColor(node.At("color"))};
 }
 
 WheelModel ReadWheel(const ContentNode& node) {
   node.AllowOnly({"position", "radius", "mass", "friction", "tyreColor", "rimColor"});
-  return {ReadVec2(node.At("position")),  ReadInRange(node.At("radius"), 0.1f, 1.5f),
+  return {ReadVec2(node.At("position")),   ReadInRange(node.At("radius"), 0.1f, 1.5f),
           ReadPositive(node.At("mass")),   ReadInRange(node.At("friction"), 0, 5),
           ReadColor(node.At("tyreColor")), ReadColor(node.At("rimColor"))};
 }
