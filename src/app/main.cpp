@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameFiles.h"
+#include "app/RaceRunner.h"
 #include "app/Version.h"
 #include "data/EconomyManager.h"
 #include "data/GameDataInfo.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   int status = 1;
   if (options.info) {
     status = PrintInfo(files);
+  } else if (options.mode) {
+    status = RunRace(options, files);
   } else if (options.sandbox) {
     SandboxOptions sandbox;
     sandbox.headless = options.headless;

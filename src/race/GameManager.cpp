@@ -21,6 +21,7 @@ using namespace engine;
 GameManager* GameManager::instance = nullptr;
 int GameManager::LevelsPlayed = 0;
 int GameManager::NumberOfRevivals = 0;
+int GameManager::runLevel = -1;
 int GameManager::runVehicle = -1;
 int GameManager::runCharacter = -1;
 
@@ -71,6 +72,7 @@ void GameManager::Awake() {
     currentCharacter = Checked(currentCharacter, 0, int(eco->characters.size()), 0, "character");
     currentVehicle = Checked(currentVehicle, 0, int(eco->vehicles.size()), 0, "vehicle");
   }
+  if (runLevel >= 1) currentLevel = runLevel;
   if (runVehicle >= 0) currentVehicle = runVehicle;
   if (runCharacter >= 0) currentCharacter = runCharacter;
 }

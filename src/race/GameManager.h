@@ -26,9 +26,9 @@ class GameManager final : public engine::Behaviour {
   static int LevelsPlayed;
   /// Revive offers made in the current attempt.
   static int NumberOfRevivals;
-  /// Vehicle and rider ridden in this run only (a command-line choice), -1 for none; they win
-  /// over the equipped ones and the trial keys and change nothing in the save file.
-  static int runVehicle, runCharacter;
+  /// Level, vehicle and rider of this run only (a command-line choice), -1 for none; they win
+  /// over the stored and trial values and change nothing in the save file or the settings.
+  static int runLevel, runVehicle, runCharacter;
 
   void Awake() override;
   void Start() override;
