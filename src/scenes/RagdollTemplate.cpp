@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -17,26 +18,25 @@ namespace {
 
 constexpr int kRagdollSorting = 21;
 
-// One limb of the ragdoll: a capsule from its joint at the object's origin along `direction`.
-GameObject* Bone(GameObject& parent, Rigidbody* parentBody, std::string name, Vec2 local,
+// One limb of the ragdoll: a capsule from its joint at `start` (in the ragdoll's space) along
+// `direction`, joined to `parentBody` there.
+GameObject* Bone(GameObject& root, Rigidbody* parentBody, std::string name, Vec2 start,
                  Vec2 direction, float length, float width, float mass, Color color,
                  JointLimits limits) {
-  GameObject* o = parent.world().CreateObject(std::move(name), &parent.transform());
-  o->layer = parent.layer;
-  o->transform().SetLocalPosition(Vec3(local));
+  GameObject* o = root.world().CreateObject(std::move(name), &root.transform());
+  o->layer = root.layer;
+  o->transform().SetLocalPosition(Vec3(start));
+  o->transform().SetLocalEulerAngles({0, 0, std::atan2(direction.y, direction.x) * kRad2Deg - 90});
   auto* rb = o->AddComponent<Rigidbody>();
   rb->mass = mass;
   rb->angularDrag = 0.5f;
   auto* c = o->AddComponent<CapsuleCollider>();
   c->radius = width * 0.5f;
   c->height = length + width;
-  c->direction = std::abs(direction.x) > std::abs(direction.y)
-                     ? CapsuleCollider::Direction::Horizontal
-                     : CapsuleCollider::Direction::Vertical;
-  c->offset = direction * (length * 0.5f);
+  c->offset = {0, length * 0.5f};
   c->material.friction = 0.8f;
   auto* r = o->AddComponent<ShapeRenderer>();
-  r->SetLine({{0, 0}, direction * length}, width);
+  r->SetLine({{0, 0}, {0, length}}, width);
   r->color = color;
   r->sortingLayer = kRagdollSorting;
   if (parentBody) {
@@ -74,18 +74,23 @@ void BuildRagdoll(GameObject& root, const RiderModel& r) {
   neck->useLimits = true;
   neck->limits = {-40, 40};
 
+  // Seated as the rider sat: thighs forward, shins down, arms reaching for the bars, so the
+  // ragdoll starts clear of the vehicle it replaces the rider on.
   Vec2 shoulder{0, r.torso * 0.9f};
+  Vec2 thighDir = Vec2{1, -0.25f}.Normalized(), shinDir = Vec2{0.15f, -1}.Normalized();
+  Vec2 upperArmDir = Vec2{0.7f, -0.55f}.Normalized(), forearmDir = Vec2{1, 0.1f}.Normalized();
   for (const char* side : {"Left", "Right"}) {
     std::string s = side;
     Color suit = s == "Left" ? r.suit : r.suit.Scaled(0.75f);
-    GameObject* upperArm = Bone(*hips, hipsBody, "mixamorig:" + s + "Arm", shoulder, {0, -1},
+    GameObject* upperArm = Bone(root, hipsBody, "mixamorig:" + s + "Arm", shoulder, upperArmDir,
                                 r.upperArm, w, r.limbMass, suit, {-150, 150});
-    Bone(*upperArm, upperArm->GetComponent<Rigidbody>(), "mixamorig:" + s + "ForeArm",
-         {0, -r.upperArm}, {0, -1}, r.forearm, w * 0.9f, r.limbMass, r.gloves, {0, 140});
-    GameObject* thigh = Bone(*hips, hipsBody, "mixamorig:" + s + "UpLeg", {}, {0, -1}, r.thigh,
-                             w * 1.2f, r.limbMass, suit, {-100, 40});
-    Bone(*thigh, thigh->GetComponent<Rigidbody>(), "mixamorig:" + s + "Leg", {0, -r.thigh}, {0, -1},
-         r.shin, w, r.limbMass, r.boots, {-140, 0});
+    Bone(root, upperArm->GetComponent<Rigidbody>(), "mixamorig:" + s + "ForeArm",
+         shoulder + upperArmDir * r.upperArm, forearmDir, r.forearm, w * 0.9f, r.limbMass, r.gloves,
+         {-10, 140});
+    GameObject* thigh = Bone(root, hipsBody, "mixamorig:" + s + "UpLeg", {}, thighDir, r.thigh,
+                             w * 1.2f, r.limbMass, suit, {-60, 100});
+    Bone(root, thigh->GetComponent<Rigidbody>(), "mixamorig:" + s + "Leg", thighDir * r.thigh,
+         shinDir, r.shin, w, r.limbMass, r.boots, {-140, 10});
   }
 }
 
