@@ -44,17 +44,17 @@ class PlayerSpawn final : public Behaviour {
 GameObject* CameraRigObject(World& world) {
   GameObject* o = world.CreateObject(kVehicleCameraStateObjectName);
   auto* vcam = o->AddComponent<VirtualCamera>();
-  vcam->orthographicSize = 7;
-  vcam->followOffset = {3, 1};
+  vcam->orthographicSize = 5.5f;
+  vcam->followOffset = {2.5f, 1};
   vcam->damping = 0.15f;
   auto* rig = o->AddComponent<CameraRig>();
   rig->virtualCamera = vcam;
   auto state = [](const char* name, float size, Vec2 offset) {
     return CameraRigState{name, CameraFraming{size, offset}};
   };
-  rig->states = {state("Default", 7, {3, 1}),  state("InAir", 9, {3, 0}),
-                 state("Crash", 6, {0, 0.5f}), state("Finish", 5.5f, {1, 1}),
-                 state("Far1", 11, {4, 1.5f}), state("Far2", 14, {5, 2})};
+  rig->states = {state("Default", 5.5f, {2.5f, 1}), state("InAir", 7, {3, 0}),
+                 state("Crash", 4.5f, {0, 0.5f}),   state("Finish", 4.5f, {1, 1}),
+                 state("Far1", 9, {4, 1.5f}),       state("Far2", 12, {5, 2})};
   rig->parameterStates = {{"Finish", "Finish"},
                           {"Crash", "Crash"},
                           {"Far2", "Far2"},
@@ -83,7 +83,7 @@ void BuildRaceScene(World& world, int scene, const RaceSceneContent& content, Le
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({0, 2, -10});
   auto* camera = cameraObject->AddComponent<Camera>();
-  camera->orthographicSize = 7;
+  camera->orthographicSize = 5.5f;
   cameraObject->AddComponent<CameraBrain>();
   GameObject* rig = CameraRigObject(world);
 

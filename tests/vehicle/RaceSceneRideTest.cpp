@@ -22,12 +22,14 @@ namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(RIDGEFLIP_SOURCE_DIR) / "content";
 
-// Race scene 1, level 1, ridden with the throttle held: the vehicle starts on the spawn point,
-// registers itself and makes its way along the track.
-TEST(RaceSceneRide, HoldingTheThrottleRidesAlongTheFirstLevel) {
+// The first levels of race scene 1, ridden with the throttle held: the vehicle starts on the
+// spawn point, registers itself and makes its way along the track.
+class RaceSceneRide : public ::testing::TestWithParam<int> {};
+
+TEST_P(RaceSceneRide, HoldingTheThrottleRidesAlongTheLevel) {
   Input::Main().ReleaseAll();
   Motorcycle_Controller::crash = Motorcycle_Controller::crashed = false;
-  GameManager::runLevel = 1;
+  GameManager::runLevel = GetParam();
   RaceSceneContent content{LoadVehicleContent(kContent),
                            std::make_shared<TrackContent>(TrackContent::Load(kContent))};
   World world;
@@ -46,6 +48,7 @@ TEST(RaceSceneRide, HoldingTheThrottleRidesAlongTheFirstLevel) {
   Input::Main().SetButtonDown("Accelerate");
   frames(60 * 4);
   EXPECT_GT(bike->body->position().x - startX, 20) << "four seconds of throttle go a long way";
+  EXPECT_FALSE(Motorcycle_Controller::crash) << "nothing at the start throws the rider";
   if (const char* shot = std::getenv("RIDGEFLIP_RIDE_SHOT")) {
     std::unique_ptr<Display> display = Display::Create({.headless = true});
     RenderPass pass(world, *display);
@@ -55,5 +58,7 @@ TEST(RaceSceneRide, HoldingTheThrottleRidesAlongTheFirstLevel) {
   Input::Main().ReleaseAll();
   GameManager::runLevel = -1;
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, RaceSceneRide, ::testing::Values(1, 2, 3));
 
 }  // namespace
