@@ -29,6 +29,7 @@
 #include "race/GameManager.h"
 #include "race/PlayerScript.h"
 #include "race/UIController.h"
+#include "rewards/ServicesManager.h"
 #include "track/TrackGenerator.h"
 #include "vehicle/AutoCharacterSetup.h"
 #include "vehicle/BailoutRecord.h"
@@ -103,6 +104,7 @@ void CopyParticleSettings(const ParticleSystem& from, ParticleSystem& to) {
 }  // namespace
 
 void Motorcycle_Controller::Start() {
+  if (ServicesManager::instance) ServicesManager::instance->HideAllBannerViews();
   if (!playerScript) playerScript = gameObject()->GetComponent<PlayerScript>();
   hasEjected = false;
   ejectionPosition = {};
