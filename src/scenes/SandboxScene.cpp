@@ -119,8 +119,10 @@ GameObject* ParallaxLayer(World& w, std::string name, float factor, Vec2 anchor)
   return go;
 }
 
+// A row of hills whose body reaches `depth` metres below its lowest valley: only deep enough
+// to pass under the next row, since what is hidden costs drawing too.
 TerrainRenderer* Hills(World& w, Transform* layer, uint32_t seed, HillRowShape shape, Color body,
-                       Color strip, int sorting) {
+                       Color strip, int sorting, float depth) {
   GameObject* go = Make(w, "Hills", {}, layer);
   auto* t = go->AddComponent<TerrainRenderer>();
   t->color = body;
@@ -130,7 +132,7 @@ TerrainRenderer* Hills(World& w, Transform* layer, uint32_t seed, HillRowShape s
   t->layers = 0;
   t->facetShade = 0.07f;
   t->sortingLayer = sorting;
-  t->SetSurface(MakeHillRow(seed, shape), 30);
+  t->SetSurface(MakeHillRow(seed, shape), depth);
   return t;
 }
 
@@ -281,6 +283,7 @@ void BuildSandboxScene(World& w) {
   camera->orthographicSize = 6;
   camera->skyTop = Color::Hex(0x3b8ad9);
   camera->skyBottom = Color::Hex(0xd2ecf4);
+  camera->skyHorizon = 0.45f;
   auto* pan = cameraObject->AddComponent<SandboxCameraPan>();
   pan->fromX = 2;
   pan->toX = 30;
@@ -301,13 +304,13 @@ void BuildSandboxScene(World& w) {
 
   GameObject* far = ParallaxLayer(w, "Far Hills", 0.2f, anchor);
   Hills(w, &far->transform(), 3, {-30, 50, -0.5f, 5, 9, 7, 12}, Color::Hex(0x8ea7cc),
-        Color::Hex(0xc4d3ea), kFar);
+        Color::Hex(0xc4d3ea), kFar, 0.8f);
   GameObject* mid = ParallaxLayer(w, "Mid Hills", 0.42f, anchor);
   Hills(w, &mid->transform(), 7, {-30, 60, -0.2f, 2.4f, 4.6f, 5, 9}, Color::Hex(0x5f9f86),
-        Color::Hex(0x7dbb97), kMid);
+        Color::Hex(0x7dbb97), kMid, 0.8f);
   GameObject* near = ParallaxLayer(w, "Near Hills", 0.68f, anchor);
   TerrainRenderer* nearHills = Hills(w, &near->transform(), 11, {-30, 70, 0.3f, 1.2f, 2.6f, 4, 7},
-                                     Color::Hex(0x4d8c4f), Color::Hex(0x67a957), kNear);
+                                     Color::Hex(0x4d8c4f), Color::Hex(0x67a957), kNear, 1.2f);
   for (float x = -12; x < 60; x += 4.7f) {
     float h = nearHills->HeightAt(x);
     Tree(w, &near->transform(), {x, h - 0.15f}, 1.6f + 0.5f * std::sin(x * 1.7f), kNear);
