@@ -69,8 +69,8 @@ class Renderer : public Behaviour {
     return false;
   }
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() final;
+  void OnDisable() final;
 
   /// Creation order, the last tie-breaker of the drawing order.
   uint64_t sequence() const { return sequence_; }
