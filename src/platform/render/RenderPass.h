@@ -21,7 +21,8 @@ class World;
 /// keeps it for a capture). Headless frames nobody captures skip the drawing.
 class RenderPass {
  public:
-  /// Hooks itself into `world`'s render phase; both must outlive the world's frames.
+  /// Hooks itself into `world`'s render phase. The display must outlive the pass; the pass may
+  /// go before the world (its hook then does nothing).
   RenderPass(World& world, Display& display);
   ~RenderPass();
   RenderPass(const RenderPass&) = delete;
