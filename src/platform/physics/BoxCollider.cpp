@@ -6,11 +6,6 @@
 
 namespace engine {
 
-void BoxCollider::DescribeShape(std::vector<float>& out) const {
-  out.push_back(size.x);
-  out.push_back(size.y);
-}
-
 void BoxCollider::CreateShapes(ShapeFrame& frame) const {
   float hx = std::fabs(size.x * frame.Scale().x) / 2;
   float hy = std::fabs(size.y * frame.Scale().y) / 2;

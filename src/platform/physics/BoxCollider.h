@@ -11,8 +11,12 @@ class BoxCollider final : public Collider {
   Vec2 size{1, 1};
 
  protected:
-  void DescribeShape(std::vector<float>& out) const override;
+  bool ShapeChanged() const override { return size != kept_; }
+  void KeepShape() override { kept_ = size; }
   void CreateShapes(ShapeFrame& frame) const override;
+
+ private:
+  Vec2 kept_;
 };
 
 }  // namespace engine

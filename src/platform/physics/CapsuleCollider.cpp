@@ -6,12 +6,6 @@
 
 namespace engine {
 
-void CapsuleCollider::DescribeShape(std::vector<float>& out) const {
-  out.push_back(radius);
-  out.push_back(height);
-  out.push_back(direction == Direction::Vertical ? 0.0f : 1.0f);
-}
-
 void CapsuleCollider::CreateShapes(ShapeFrame& frame) const {
   bool vertical = direction == Direction::Vertical;
   float along = std::fabs(vertical ? frame.Scale().y : frame.Scale().x);

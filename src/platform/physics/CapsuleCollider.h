@@ -17,8 +17,18 @@ class CapsuleCollider final : public Collider {
   Direction direction = Direction::Vertical;
 
  protected:
-  void DescribeShape(std::vector<float>& out) const override;
+  bool ShapeChanged() const override {
+    return radius != kept_.radius || height != kept_.height || direction != kept_.direction;
+  }
+  void KeepShape() override { kept_ = {radius, height, direction}; }
   void CreateShapes(ShapeFrame& frame) const override;
+
+ private:
+  struct Kept {
+    float radius, height;
+    Direction direction;
+  };
+  Kept kept_{};
 };
 
 }  // namespace engine

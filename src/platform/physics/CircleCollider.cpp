@@ -7,10 +7,6 @@
 
 namespace engine {
 
-void CircleCollider::DescribeShape(std::vector<float>& out) const {
-  out.push_back(radius);
-}
-
 void CircleCollider::CreateShapes(ShapeFrame& frame) const {
   float r = radius * std::max(std::fabs(frame.Scale().x), std::fabs(frame.Scale().y));
   if (r < b2_linearSlop) return;

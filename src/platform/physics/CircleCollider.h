@@ -11,8 +11,12 @@ class CircleCollider final : public Collider {
   float radius = 0.5f;
 
  protected:
-  void DescribeShape(std::vector<float>& out) const override;
+  bool ShapeChanged() const override { return radius != kept_; }
+  void KeepShape() override { kept_ = radius; }
   void CreateShapes(ShapeFrame& frame) const override;
+
+ private:
+  float kept_ = 0;
 };
 
 }  // namespace engine

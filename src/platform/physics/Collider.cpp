@@ -63,12 +63,9 @@ void Collider::Sync() {
   Vec2 position, scale;
   float angle;
   PoseInBody(want, position, angle, scale);
-  scratch_.clear();
-  DescribeShape(scratch_);
   bool moved = position != applied_.position || angle != applied_.angle;
-  if (scratch_ != applied_.shape || offset != applied_.offset || scale != applied_.scale ||
-      (body_ && moved) || isTrigger != applied_.isTrigger ||
-      material.friction != applied_.material.friction ||
+  if (ShapeChanged() || offset != applied_.offset || scale != applied_.scale || (body_ && moved) ||
+      isTrigger != applied_.isTrigger || material.friction != applied_.material.friction ||
       material.bounciness != applied_.material.bounciness) {
     Rebuild(want);
     return;
@@ -90,8 +87,7 @@ void Collider::Rebuild(Rigidbody* body) {
   Vec2 position, scale;
   float angle;
   PoseInBody(body, position, angle, scale);
-  applied_.shape.clear();
-  DescribeShape(applied_.shape);
+  KeepShape();
   applied_.offset = offset;
   applied_.scale = scale;
   applied_.position = position;

@@ -47,17 +47,17 @@ class Collider : public Behaviour {
   void OnDestroy() final;
 
  protected:
-  /// Writes what defines the shape (sizes, points) so a change can be seen.
-  virtual void DescribeShape(std::vector<float>& out) const = 0;
+  /// Whether the shape's own fields (sizes, points) changed since `KeepShape`.
+  virtual bool ShapeChanged() const = 0;
+  /// Remembers the shape's fields as built.
+  virtual void KeepShape() = 0;
   /// Makes the shapes, placed and collected by `frame`.
   virtual void CreateShapes(ShapeFrame& frame) const = 0;
 
  private:
   friend class ContactTracker;
   friend class PhysicsWorld;
-  friend class Rigidbody;
   struct Applied {
-    std::vector<float> shape;
     Vec2 offset, scale;
     Vec2 position;  // relative to the body, or the world pose when static
     float angle = 0;
@@ -79,7 +79,6 @@ class Collider : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   Applied applied_;
   bool needsBuild_ = true;
-  std::vector<float> scratch_;
 };
 
 }  // namespace engine

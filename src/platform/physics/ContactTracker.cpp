@@ -71,6 +71,7 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
 }
 
 void ContactTracker::Deliver() {
+  sides_.clear();
   calls_.clear();
   collisionsUsed_ = 0;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
@@ -139,14 +140,18 @@ void ContactTracker::QueueSide(Collider& self, Collider& other, Kind kind, bool 
       c.relativeVelocity = flip ? pair.relativeVelocity : -pair.relativeVelocity;
     }
   }
+  size_t side = sides_.size();
+  sides_.push_back({&self, &other, collision});
   GameObject* own = self.gameObject();
   Rigidbody* body = self.attachedRigidbody();
   GameObject* bodyObject = body ? body->gameObject() : nullptr;
   for (GameObject* target : {own, bodyObject == own ? nullptr : bodyObject}) {
     if (!target) continue;
     for (auto& component : target->components()) {
-      if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !b->IsDestroyed()) {
-        calls_.push_back({kind, trigger, b, &self, &other, collision});
+      Component* c = component.get();
+      if (c == &self || c == body) continue;  // they have nothing to hear
+      if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsDestroyed()) {
+        calls_.push_back({kind, trigger, b, side});
       }
     }
   }
@@ -155,8 +160,9 @@ void ContactTracker::QueueSide(Collider& self, Collider& other, Kind kind, bool 
 void ContactTracker::Dispatch() {
   for (const Call& call : calls_) {
     Behaviour* target = call.target.Get();
-    Collider* self = call.self.Get();
-    Collider* other = call.other.Get();
+    const Side& side = sides_[call.side];
+    Collider* self = side.self.Get();
+    Collider* other = side.other.Get();
     if (!target || !self || !other || !target->isActiveAndEnabled()) continue;
     if (call.trigger) {
       switch (call.kind) {
@@ -172,7 +178,7 @@ void ContactTracker::Dispatch() {
       }
       continue;
     }
-    Collision& c = collisions_[call.collision];
+    Collision& c = collisions_[side.collision];
     c.collider = other;
     c.rigidbody = other->attachedRigidbody();
     c.thisCollider = self;

@@ -46,12 +46,15 @@ class ContactTracker final : public b2ContactListener {
     Vec2 relativeVelocity;  // b's relative to a's
     bool relativeVelocitySet = false;
   };
+  struct Side {
+    Handle<Collider> self, other;
+    size_t collision;  // into collisions_, for contact calls
+  };
   struct Call {
     Kind kind;
     bool trigger;
     Handle<Behaviour> target;
-    Handle<Collider> self, other;
-    size_t collision;  // into collisions_, for contact calls
+    size_t side;  // into sides_
   };
 
   Pair* Find(b2Contact* contact, bool create, bool& flipped);
@@ -61,6 +64,7 @@ class ContactTracker final : public b2ContactListener {
   void Dispatch();
 
   std::map<uint64_t, Pair> pairs_;  // ordered: the delivery order
+  std::vector<Side> sides_;
   std::vector<Call> calls_;
   std::vector<Collision> collisions_;  // kept between steps so their point lists are reused
   size_t collisionsUsed_ = 0;

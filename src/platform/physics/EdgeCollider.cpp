@@ -6,13 +6,6 @@
 
 namespace engine {
 
-void EdgeCollider::DescribeShape(std::vector<float>& out) const {
-  for (Vec2 p : points) {
-    out.push_back(p.x);
-    out.push_back(p.y);
-  }
-}
-
 void EdgeCollider::CreateShapes(ShapeFrame& frame) const {
   std::vector<b2Vec2> v;
   v.reserve(points.size());

@@ -9,6 +9,16 @@
 #include "platform/physics/ShapeFrame.h"
 
 namespace engine {
+namespace {
+
+// A point in a body's object's scaled local axes to the body's own frame, or back.
+Vec2 Scaled(Vec2 p, const Rigidbody& body, bool toBody) {
+  Vec3 s = body.transform().lossyScale();
+  if (toBody) return {p.x * s.x, p.y * s.y};
+  return {s.x != 0 ? p.x / s.x : p.x, s.y != 0 ? p.y / s.y : p.y};
+}
+
+}  // namespace
 
 void Joint::OnEnable() {
   physics_ = &PhysicsWorld::Of(gameObject()->world());
@@ -19,6 +29,11 @@ void Joint::OnDisable() {
   if (!physics_) return;
   physics_->Remove(*this);
   physics_ = nullptr;
+}
+
+void Joint::SetAutoConfigureConnectedAnchor(bool on) {
+  if (on && !autoConfigure_) reanchor_ = true;
+  autoConfigure_ = on;
 }
 
 void Joint::Release() {
@@ -37,23 +52,28 @@ float Joint::reactionTorque() const {
 
 void Joint::Sync() {
   if (broken_) return;
-  Rigidbody* own = gameObject()->GetComponent<Rigidbody>();
+  Rigidbody* own = own_.Get();
+  if (!own) own_ = own = gameObject()->GetComponent<Rigidbody>();
   Rigidbody* other = connectedBody.Get();
   b2Body* b = own ? own->body_ : nullptr;
   b2Body* a = other ? other->body_ : &physics_->ground();
-  if (joint_ && (joint_->GetBodyB() != b || joint_->GetBodyA() != a || madeWith_.Get() != other))
+  if (joint_ &&
+      (reanchor_ || joint_->GetBodyB() != b || joint_->GetBodyA() != a || madeWith_.Get() != other))
     Release();
+  reanchor_ = false;
   if (!joint_) {
     if (!b || !a || (!other && hadConnectedBody_)) return;
-    Vec2 worldAnchor = transform().TransformPoint(Vec3(anchor)).xy();
+    // From the bodies' poses (a body placed this step has not moved its transform yet); the
+    // anchors are in the objects' scaled axes, the bodies' frames are not scaled.
+    Vec2 worldAnchor = FromB2(b->GetWorldPoint(ToB2(Scaled(anchor, *own, true))));
     Vec2 worldConnected;
-    if (autoConfigureConnectedAnchor) {
+    if (autoConfigure_) {
       worldConnected = worldAnchor;
       connectedAnchor =
-          other ? other->transform().InverseTransformPoint(Vec3(worldAnchor)).xy() : worldAnchor;
+          other ? Scaled(FromB2(a->GetLocalPoint(ToB2(worldAnchor))), *other, false) : worldAnchor;
     } else {
-      worldConnected =
-          other ? other->transform().TransformPoint(Vec3(connectedAnchor)).xy() : connectedAnchor;
+      worldConnected = other ? FromB2(a->GetWorldPoint(ToB2(Scaled(connectedAnchor, *other, true))))
+                             : connectedAnchor;
     }
     joint_ = Create(physics_->box2d(), {a, b, worldAnchor, worldConnected, enableCollision});
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);

@@ -35,14 +35,19 @@ class Joint : public Behaviour {
   Vec2 anchor;
   /// Where it holds the connected body, in that body's local axes (world metres without one).
   Vec2 connectedAnchor;
-  /// Work out `connectedAnchor` when the joint is made, so it starts where `anchor` is.
-  bool autoConfigureConnectedAnchor = true;
   /// Let the two joined bodies collide with each other.
   bool enableCollision = false;
   /// Newtons of pull that break the joint for good.
   float breakForce = std::numeric_limits<float>::infinity();
   /// Newton metres of twist that break the joint for good.
   float breakTorque = std::numeric_limits<float>::infinity();
+
+  /// Whether `connectedAnchor` is worked out when the joint is made, so it starts where `anchor`
+  /// is (on unless set).
+  bool autoConfigureConnectedAnchor() const { return autoConfigure_; }
+  /// Switching it on again re-makes a holding joint from the poses of the next step: parts moved
+  /// meanwhile are held where they now are.
+  void SetAutoConfigureConnectedAnchor(bool on);
 
   /// Whether the joint is holding now.
   bool IsActive() const { return joint_ != nullptr; }
@@ -79,9 +84,12 @@ class Joint : public Behaviour {
 
   PhysicsWorld* physics_ = nullptr;
   b2Joint* joint_ = nullptr;
+  Handle<Rigidbody> own_;       // the rigid body on this object
   Handle<Rigidbody> madeWith_;  // the connected body it was made with
   bool hadConnectedBody_ = false;
   bool broken_ = false;
+  bool autoConfigure_ = true;
+  bool reanchor_ = false;
 };
 
 }  // namespace engine

@@ -205,9 +205,6 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     }
   }
   b2_->DestroyBody(body.body_);  // its joints go too (Goodbyes)
-  for (Joint* j : joints_) {
-    if (!j->joint_) pending_ = true;
-  }
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -224,7 +221,6 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::Add(Joint& joint) {
   joints_.push_back(&joint);
-  pending_ = true;
 }
 
 void PhysicsWorld::Remove(Joint& joint) {
@@ -239,14 +235,12 @@ void PhysicsWorld::FlushPending() {
     if (c->needsBuild_) c->Sync();
   }
   for (Rigidbody* b : bodies_) b->ApplyMassIfDirty();
-  for (Joint* j : joints_) {
-    if (!j->joint_) j->Sync();
-  }
 }
 
 void PhysicsWorld::Step(float seconds) {
-  FlushPending();
+  // Bodies first take the poses scripts gave their transforms; joints are made from those.
   for (Rigidbody* b : bodies_) b->SyncSettingsAndPose();
+  FlushPending();
   for (Collider* c : colliders_) c->Sync();
   for (Rigidbody* b : bodies_) {
     b->ApplyMassIfDirty();
@@ -272,7 +266,7 @@ void PhysicsWorld::Step(float seconds) {
   std::stable_sort(byDepth_.begin(), byDepth_.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   for (auto& [depth, b] : byDepth_) b->AfterStep();
-  for (Joint* j : std::vector<Joint*>(joints_)) j->CheckBreak(1 / subStepSeconds_);
+  for (Joint* j : joints_) j->CheckBreak(1 / subStepSeconds_);  // only marks for destruction
 
   tracker_->Deliver();
 }

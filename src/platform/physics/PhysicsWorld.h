@@ -56,7 +56,7 @@ class PhysicsWorld {
   /// Metres per second², (0, −9.81) unless set.
   Vec2 gravity() const;
   void SetGravity(Vec2 gravity);
-  /// Solver steps per fixed step (more is stiffer and dearer).
+  /// Box2D steps per fixed step, 2 unless set (more holds joints tighter and costs more).
   int subSteps() const { return subSteps_; }
   void SetSubSteps(int steps);
 
@@ -98,7 +98,7 @@ class PhysicsWorld {
   void Add(Joint& joint);
   void Remove(Joint& joint);
   void MarkPending() { pending_ = true; }
-  /// Builds what was added or changed in shape since the last step or query.
+  /// Builds the colliders added or re-attached since the last step or query.
   void FlushPending();
   uint32_t NextColliderId() { return nextColliderId_++; }
   void ForgetCollider(uint32_t id);
@@ -124,8 +124,8 @@ class PhysicsWorld {
   std::unordered_set<uint64_t> ignoredPairs_;
   uint32_t nextColliderId_ = 1;
   bool pending_ = false;
-  int subSteps_ = 1;
-  float subStepSeconds_ = 0.02f;
+  int subSteps_ = 2;  // one 0.02 s step lets a jointed rider come apart on hard landings
+  float subStepSeconds_ = 0.01f;
 };
 
 }  // namespace engine

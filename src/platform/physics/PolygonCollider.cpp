@@ -16,13 +16,6 @@ float DoubleArea(const b2Vec2* v, int n) {
 
 }  // namespace
 
-void PolygonCollider::DescribeShape(std::vector<float>& out) const {
-  for (Vec2 p : points) {
-    out.push_back(p.x);
-    out.push_back(p.y);
-  }
-}
-
 void PolygonCollider::CreateShapes(ShapeFrame& frame) const {
   std::vector<b2Vec2> v;
   v.reserve(points.size());

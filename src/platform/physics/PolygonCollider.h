@@ -12,8 +12,12 @@ class PolygonCollider final : public Collider {
   std::vector<Vec2> points;
 
  protected:
-  void DescribeShape(std::vector<float>& out) const override;
+  bool ShapeChanged() const override { return points != kept_; }
+  void KeepShape() override { kept_ = points; }
   void CreateShapes(ShapeFrame& frame) const override;
+
+ private:
+  std::vector<Vec2> kept_;
 };
 
 }  // namespace engine

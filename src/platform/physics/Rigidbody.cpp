@@ -58,6 +58,10 @@ void Rigidbody::OnDisable() {
   physics_->Remove(*this);  // lets go of the colliders and destroys the body
   body_ = nullptr;
   physics_ = nullptr;
+  force_ = impulse_ = velocityChange_ = acceleration_ = {};
+  torque_ = angularImpulse_ = angularVelocityChange_ = angularAcceleration_ = 0;
+  movePosition_.reset();
+  moveRotation_.reset();
 }
 
 void Rigidbody::CreateBody() {
@@ -120,6 +124,7 @@ float Rigidbody::rotation() const {
 }
 
 Vec2 Rigidbody::worldCenterOfMass() const {
+  if (physics_) physics_->FlushPending();  // colliders added since the last step place it
   return body_ ? FromB2(body_->GetWorldCenter()) : position();
 }
 

@@ -14,17 +14,21 @@ class PhysicsWorld;
 
 /// How a push given to a rigid body is read.
 enum class ForceMode {
-  Force,           // newtons (N·m for a torque), spread over the next step
-  Acceleration,    // metres per second² (degrees per second²), spread over the next step, mass
-                   // ignored
-  Impulse,         // newton seconds (N·m·s), all at once
-  VelocityChange,  // metres per second (degrees per second), all at once, mass ignored
+  /// Newtons (newton metres for a torque), spread over the next step.
+  Force,
+  /// Metres per second² (degrees per second²) whatever the mass, spread over the next step.
+  Acceleration,
+  /// Newton seconds (newton metre seconds), all at once.
+  Impulse,
+  /// Metres per second (degrees per second) whatever the mass, all at once.
+  VelocityChange,
 };
 
 /// Makes its object move under physics: the colliders on it and below it (up to another rigid
 /// body) become one body. Settings are plain fields, taken before each physics step; pushes are
 /// gathered and applied at the next step. The object's transform follows the body after each step;
-/// moving the transform from a script moves the body there (a teleport, velocity kept).
+/// moving the transform from a script moves the body there (a teleport, velocity kept). Disabled
+/// or inactive, it has no body and its colliders are static.
 class Rigidbody final : public Behaviour {
  public:
   /// Kilograms. The colliders' shapes spread it (centre of mass, resistance to turning).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Transform.h"
 #include "platform/physics/ShapeFrame.h"
 
 namespace engine {
@@ -13,9 +12,9 @@ b2Joint* WheelJoint::Create(b2World& world, const Ends& ends) {
   def.bodyB = ends.b;
   def.localAnchorA = ends.a->GetLocalPoint(ToB2(ends.connectedAnchor));
   def.localAnchorB = ends.b->GetLocalPoint(ToB2(ends.anchor));
-  Vec2 worldAxis = transform().TransformDirection(Vec3(axis)).xy().Normalized();
-  if (worldAxis == Vec2{}) worldAxis = transform().up().xy();
-  def.localAxisA = ends.a->GetLocalVector(ToB2(worldAxis));
+  Vec2 along = axis.Normalized();
+  if (along == Vec2{}) along = {0, 1};
+  def.localAxisA = ends.a->GetLocalVector(ends.b->GetWorldVector(ToB2(along)));
   def.collideConnected = ends.collideConnected;
   return world.CreateJoint(&def);
 }
