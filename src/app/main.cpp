@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "scenes/SandboxRunner.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ int main(int argc, char** argv) {
   int status = 1;
   if (options.info) {
     status = PrintInfo(files);
+  } else if (options.sandbox) {
+    SandboxOptions sandbox;
+    sandbox.headless = options.headless;
+    sandbox.screenshot = options.screenshot;
+    sandbox.atSeconds = options.at.value_or(0);
+    status = RunSandbox(sandbox);
   } else {
     std::fprintf(stderr, "ridgeflip: nothing to run yet; try --info\n");
   }

@@ -321,7 +321,9 @@ void World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
 
 void World::RunHooks(FramePhase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].first == phase) hooks_[i].second();
+    if (hooks_[i].first != phase) continue;
+    // A hook may add hooks; the deque keeps this one in place meanwhile.
+    hooks_[i].second();
   }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/services/AdNetworkB.h"
+
+namespace engine {
+
+/// A network-B interstitial: full-screen, closable after 2 s.
+class InterstitialAd final : public NetworkBAd {
+ public:
+  using NetworkBAd::NetworkBAd;
+
+  /// Shows the loaded ad; nothing when none is loaded or another ad shows.
+  void Show();
+
+  std::function<void()> onAdOpening;
+};
+
+}  // namespace engine

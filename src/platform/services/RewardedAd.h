@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/services/AdNetworkB.h"
+
+namespace engine {
+
+/// A network-B rewarded video: the reward is earned once it has shown for 5 s; closed earlier, it
+/// earns nothing.
+class RewardedAd final : public NetworkBAd {
+ public:
+  using NetworkBAd::NetworkBAd;
+
+  /// Shows the loaded video; nothing when none is loaded or another ad shows.
+  void Show();
+
+  std::function<void()> onAdOpening;
+  std::function<void()> onUserEarnedReward;
+};
+
+}  // namespace engine
