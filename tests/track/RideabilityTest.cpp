@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -178,8 +178,9 @@ struct FlightResult {
 };
 
 // Flies from `lip` over `surfaces`; `overshootOk` for jumps whose landing may be the next segment.
-FlightResult Fly(Vec2 lip, float degrees, float speed, const std::vector<std::vector<Vec2>>& surfaces,
-                 const std::vector<Hazard>& hazards, bool overshootOk) {
+FlightResult Fly(Vec2 lip, float degrees, float speed,
+                 const std::vector<std::vector<Vec2>>& surfaces, const std::vector<Hazard>& hazards,
+                 bool overshootOk) {
   float vx = speed * std::cos(degrees * kDeg2Rad), vy = speed * std::sin(degrees * kDeg2Rad);
   if (vx <= 0) return {"stalls on the lip", 0};
   float apex = lip.y + vy * vy / (2 * kGravity);
@@ -216,8 +217,8 @@ class Rideability : public ::testing::Test {
     Log::SetQuiet(true);
     content = new TrackContent(TrackContent::Load(kContent));
     World world;
-    for (SegmentKind kind : {SegmentKind::Start, SegmentKind::Middle, SegmentKind::Bonus,
-                             SegmentKind::End}) {
+    for (SegmentKind kind :
+         {SegmentKind::Start, SegmentKind::Middle, SegmentKind::Bonus, SegmentKind::End}) {
       std::vector<Prefab> templates = content->Templates(kind);
       for (size_t i = 0; i < templates.size(); ++i) {
         shapes[kind].push_back(ShapeOf(world, templates[i], *content->Segments(kind)[i]));
@@ -236,8 +237,8 @@ class Rideability : public ::testing::Test {
     std::vector<std::string> entries = SegmentOrder::Split(order);
     std::vector<const Shape*> track;
     for (size_t e = 0; e < entries.size(); ++e) {
-      SegmentKind kind = e == 0 ? SegmentKind::Start
-                                : (e + 1 == entries.size() ? SegmentKind::End : middles);
+      SegmentKind kind =
+          e == 0 ? SegmentKind::Start : (e + 1 == entries.size() ? SegmentKind::End : middles);
       track.push_back(&shapes[kind].at(size_t(*SegmentOrder::ParseEntry(entries[e]) - 1)));
     }
     return track;
@@ -318,7 +319,8 @@ TEST_F(Rideability, GroundSlopesStayRideable) {
 TEST_F(Rideability, JumpsInsideSegmentsClearAndEveryExplosiveIsJumped) {
   for (auto& [kind, list] : shapes) {
     for (const Shape& s : list) {
-      for (const FlightResult& jump : InnerJumps(s)) EXPECT_FALSE(jump.fault) << s.name << ": " << *jump.fault;
+      for (const FlightResult& jump : InnerJumps(s))
+        EXPECT_FALSE(jump.fault) << s.name << ": " << *jump.fault;
       for (const Hazard& h : s.hazards) {
         // Some jump of the segment passes over it: the rider is never made to drive into one.
         bool jumped = false;
@@ -388,7 +390,8 @@ TEST_F(Rideability, RidersAreBackToSpeedAfterASlowDown) {
         for (size_t i = 1; i + 1 < line.size(); ++i) {
           bool beforeHazard = std::any_of(s->hazards.begin(), s->hazards.end(),
                                           [&](const Hazard& h) { return h.x0 > line[i].x; });
-          if (beforeHazard && SlopeDegrees(line[i - 1], line[i]) >= kCrest) lips.push_back(line[i].x);
+          if (beforeHazard && SlopeDegrees(line[i - 1], line[i]) >= kCrest)
+            lips.push_back(line[i].x);
         }
       }
       for (float lip : lips) {
@@ -404,8 +407,8 @@ TEST_F(Rideability, RidersAreBackToSpeedAfterASlowDown) {
 
 TEST_F(Rideability, TutorialLevelsAreFixedAndHarmless) {
   for (int level : {1, 2}) {
-    for (const Shape* s : Track(content->Orders(1).predefinedTrackOrders[size_t(level - 1)],
-                                SegmentKind::Middle)) {
+    for (const Shape* s :
+         Track(content->Orders(1).predefinedTrackOrders[size_t(level - 1)], SegmentKind::Middle)) {
       EXPECT_EQ(s->gap, Vec2{}) << "level " << level << ": " << s->name;
       EXPECT_EQ(s->height, Vec2{}) << "level " << level << ": " << s->name;
       EXPECT_FALSE(s->hazardous) << "level " << level << ": " << s->name;
