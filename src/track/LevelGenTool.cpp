@@ -144,8 +144,9 @@ int RunLevelGen(const std::vector<std::string>& args, const std::filesystem::pat
   if (orders) {
     if (options.random == options.Has("count")) return refuse("give either --count or --random");
     if (options.Get("count", 0) < 0) return refuse("--count is not negative");
+    if (max < min) return refuse("--max is below --min");
     int highest = max > min ? max - 1 : min;
-    if (max < min || min < 1 || highest > middles) {
+    if (min < 1 || highest > middles) {
       return refuse("segment numbers " + std::to_string(min) + " to " + std::to_string(highest) +
                     " fall outside the " + std::to_string(middles) +
                     " middle segments (numbers 1 to " + std::to_string(middles) + ")");
