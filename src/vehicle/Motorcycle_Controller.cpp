@@ -130,22 +130,22 @@ void Motorcycle_Controller::Start() {
   StartCoroutine(InitializeCamera());
 
   PhysicsWorld& physics = PhysicsWorld::Of(gameObject()->world());
+  SetLayerPairs(physics, false);
+  int motorcycle = LayerMask::NameToLayer("Motorcycle");
+  physics.IgnoreLayerCollision(motorcycle, motorcycle, true);
+  if (CameraRig* cam = VehicleCamera()) {
+    for (const char* p : {"Crash", "InAir", "Far1", "Far2"}) cam->SetBool(p, false);
+  }
+  if (!HasWheels()) return;
   for (Rigidbody* wheel : {frontWheel, rearWheel}) {
     for (Collider* w : wheel->gameObject()->GetComponentsInChildren<Collider>(true)) {
       for (Collider* f : FrameColliders()) physics.IgnoreCollision(*w, *f);
     }
   }
-  SetLayerPairs(physics, false);
-  int motorcycle = LayerMask::NameToLayer("Motorcycle");
-  physics.IgnoreLayerCollision(motorcycle, motorcycle, true);
 
   // The tuning's speed is radians per second; the engine's spin limit is degrees per second.
   frontWheel->maxAngularVelocity = speed * kRad2Deg;
   rearWheel->maxAngularVelocity = speed * kRad2Deg;
-
-  if (CameraRig* cam = VehicleCamera()) {
-    for (const char* p : {"Crash", "InAir", "Far1", "Far2"}) cam->SetBool(p, false);
-  }
 }
 
 float Motorcycle_Controller::ClampPitch(float p) const {
@@ -155,7 +155,7 @@ float Motorcycle_Controller::ClampPitch(float p) const {
 void Motorcycle_Controller::Update() {
   if (isControllable) {
     ReadInput();
-    CountFlips();
+    if (body) CountFlips();
     LeanPose();
     if (acceleratingAfterFinish) accelerate = true;
     float dt = Time::deltaTime();
@@ -163,7 +163,7 @@ void Motorcycle_Controller::Update() {
       accelerate = false;
       pitch = ClampPitch(pitch - 2 * dt);
     } else if (accelerate) {
-      float spin = rearWheel->angularVelocity() * kDeg2Rad;
+      float spin = rearWheel ? rearWheel->angularVelocity() * kDeg2Rad : 0;
       spin *= spin;
       pitch = ClampPitch(1 + spin / speed * 2 * dt);
     } else {
@@ -300,7 +300,7 @@ void Motorcycle_Controller::ResetKeysAndBailout() {
 
 void Motorcycle_Controller::FixedUpdate() {
   float dt = Time::fixedDeltaTime();
-  if (isControllable) {
+  if (isControllable && HasWheels()) {
     float frameSpeed = body->velocity().Length();
     if (accelerate && !brake) {
       if (inReverse) {
@@ -445,19 +445,24 @@ void Motorcycle_Controller::AfterFinishBraking() {
 }
 
 void Motorcycle_Controller::SpeedDecerese() {
+  if (!body) return;
   float dt = Time::fixedDeltaTime();
-  frontWheel->angularDrag = 10;
-  rearWheel->angularDrag = 10;
+  SetWheelDrag(10);
   body->SetVelocity(LerpVec(body->velocity(), {}, 3 * dt));
   if (body->velocity().Length() < 0.2f) {
     brakingAfterFinishDone = true;
-    frontWheel->angularDrag = 2;
-    rearWheel->angularDrag = 2;
+    SetWheelDrag(2);
+  }
+}
+
+void Motorcycle_Controller::SetWheelDrag(float drag) {
+  for (Rigidbody* wheel : {frontWheel, rearWheel}) {
+    if (wheel) wheel->angularDrag = drag;
   }
 }
 
 void Motorcycle_Controller::RotationLock() {
-  if (!freezrotation) return;
+  if (!freezrotation || !body) return;
   float angle = body->rotation();
   // Spherical interpolation toward no rotation about z is a lerp of the shortest angle.
   float shortest = std::remainder(angle, 360.0f);

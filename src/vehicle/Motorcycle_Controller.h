@@ -166,4 +166,7 @@ class Motorcycle_Controller final : public engine::Behaviour {
   engine::Sequence JustHoppedBool();
   void SpawnFlipEffect(engine::ParticleSystem* effect);
   std::vector<engine::Collider*> FrameColliders() const;
+  // A template missing its frame or wheels (a fault) rides nothing instead of failing.
+  void SetWheelDrag(float drag);
+  bool HasWheels() const { return body && frontWheel && rearWheel; }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.h"
+
 #include <string>
 #include <vector>
 
@@ -532,18 +534,20 @@ TEST_F(TrackObjectsTest, AfterBurnerFollowsWhicheverVehicleIsCurrent) {
   Frames(2);
   EXPECT_FALSE(flame->isPlaying()) << "no vehicle yet";
   gameManager->playerBike = bike;
-  bike->accelerate = true;
+  // The controller reads the throttle from the input each frame.
+  engine::Input::Main().SetButtonDown("Accelerate");
   Frames(1);
   EXPECT_TRUE(flame->isPlaying());
-  bike->accelerate = false;
+  engine::Input::Main().SetButtonUp("Accelerate");
   Frames(1);
   EXPECT_FALSE(flame->isPlaying());
   Motorcycle_Controller* fresh = Vehicle({-40, 0});
-  fresh->accelerate = true;
+  engine::Input::Main().SetButtonDown("Accelerate");
   world.Destroy(bike->gameObject());
   gameManager->playerBike = fresh;
-  Frames(1);
+  Frames(2);  // the fresh controller reads its input after the after-burner's first look
   EXPECT_TRUE(flame->isPlaying());
+  engine::Input::Main().ReleaseAll();
 }
 
 }  // namespace
