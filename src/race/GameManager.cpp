@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/device/Settings.h"
+#include "platform/ui/Slider.h"
 #include "race/Checkpoint.h"
 #include "race/UIController.h"
 #include "track/TrackGenerator.h"
@@ -125,6 +126,6 @@ void GameManager::enableCheckpoint() {
   for (GameObject* checkpoint : checkList) {
     GameObject* marker = Instantiate(checkpointSliderPrefab, &bar->transform());
     float value = Vec3::Distance(end, checkpoint->transform().position()) / trackDistance;
-    marker->SendMessage("SetValue", value);
+    if (auto* slider = marker->GetComponentInChildren<Slider>(true)) slider->SetValue(value);
   }
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 /// The race HUD. This holds what the vehicle, the rider and the pickups touch; every object
 /// field may be null until the HUD is built.
@@ -36,9 +37,9 @@ class UIController final : public engine::Behaviour {
   engine::GameObject* playerBailoutDistanceObject = nullptr;
   engine::GameObject* bailoutDistanceNewRecordObject = nullptr;
   engine::GameObject* checkpointsProgressSliderVal = nullptr;
-  /// The bail-out distance and its record as shown ("12.3m").
-  std::string playerBailoutDistanceText;
-  std::string playerBailoutMaxtDistanceText;
+  /// The bail-out distance and its record ("12.3m").
+  engine::Text* playerBailoutDistanceText = nullptr;
+  engine::Text* playerBailoutMaxtDistanceText = nullptr;
   /// The start segment's sign that shows the level number.
   engine::GameObject* currentOpenedLevel = nullptr;
 };

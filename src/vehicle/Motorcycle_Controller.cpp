@@ -24,6 +24,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
+#include "platform/ui/Text.h"
 #include "race/BodyTrigger.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
@@ -111,7 +112,7 @@ void Motorcycle_Controller::Start() {
   if (UIController* ui = UIController::instance) {
     if (ui->playerBailoutDistanceObject) ui->playerBailoutDistanceObject->SetActive(false);
     if (ui->bailoutDistanceNewRecordObject) ui->bailoutDistanceNewRecordObject->SetActive(false);
-    ui->playerBailoutDistanceText.clear();
+    if (ui->playerBailoutDistanceText) ui->playerBailoutDistanceText->text.clear();
     if (ui->checkpointButton) ui->checkpointButton->SetActive(false);
     if (ui->checkpointButtonGlow) ui->checkpointButtonGlow->SetActive(false);
     if (ui->inGameUIPanel) ui->inGameUIPanel->SetActive(true);
@@ -288,14 +289,18 @@ void Motorcycle_Controller::ResetKeysAndBailout() {
   if (!hipsT) return;
   playerBailoutDistanceTemp = Vec2::Distance(ejectionPosition, hipsT->position().xy());
   UIController* ui = UIController::instance;
-  if (ui) ui->playerBailoutDistanceText = BailoutText(playerBailoutDistanceTemp);
+  if (ui && ui->playerBailoutDistanceText) {
+    ui->playerBailoutDistanceText->text = BailoutText(playerBailoutDistanceTemp);
+  }
   int level = GameManager::instance ? GameManager::instance->currentLevel : 1;
   if (playerBailoutDistanceTemp > BailoutRecord(level)) {
     SetBailoutRecord(level, playerBailoutDistanceTemp);
     if (ui && ui->bailoutDistanceNewRecordObject)
       ui->bailoutDistanceNewRecordObject->SetActive(true);
   }
-  if (ui) ui->playerBailoutMaxtDistanceText = BailoutText(BailoutRecord(level));
+  if (ui && ui->playerBailoutMaxtDistanceText) {
+    ui->playerBailoutMaxtDistanceText->text = BailoutText(BailoutRecord(level));
+  }
 }
 
 void Motorcycle_Controller::FixedUpdate() {

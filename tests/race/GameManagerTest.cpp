@@ -5,7 +5,12 @@
 #include "data/SettingsKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Slider.h"
 #include "race/GameManager.h"
+#include "race/UIController.h"
+#include "scenes/FlatGroundScene.h"
+#include "scenes/RaceScene.h"
+#include "track/TrackContent.h"
 
 using namespace engine;
 
@@ -90,6 +95,39 @@ TEST(RaceCommandLine, ModeLevelAndRunOnlyChoicesAreRangeChecked) {
     CommandLineResult r = ParseCommandLine(c.args);
     EXPECT_EQ(r.error.empty(), c.ok) << c.args[0] << " " << c.args[1] << ": " << r.error;
   }
+}
+
+}  // namespace
+
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(RIDGEFLIP_SOURCE_DIR) / "content";
+
+// The shown checkpoints are collected; markers go on the progress bar only once the HUD has it.
+TEST(GameManagerCheckpoints, MarkersGoOnTheProgressBarOnlyWhenTheHudHasOne) {
+  GameManager::runLevel = 2;
+  RaceSceneContent content{LoadVehicleContent(kContent),
+                           std::make_shared<TrackContent>(TrackContent::Load(kContent))};
+  World world;
+  BuildRaceScene(world, kSimpleRaceScene, content);
+  for (int i = 0; i < 45; ++i) world.Frame();  // the generator asks half a second after building
+  GameManager* gm = GameManager::instance;
+  ASSERT_FALSE(gm->checkList.empty());
+  EXPECT_GT(gm->trackDistance, 50);
+
+  GameObject* bar = world.CreateObject("checkpointsProgressSliderVal");
+  UIController::instance->checkpointsProgressSliderVal = bar;
+  gm->checkpointSliderPrefab = {"Marker", [](GameObject& o) { o.AddComponent<Slider>(); }};
+  size_t shown = gm->checkList.size();
+  gm->checkList.clear();
+  gm->enableCheckpoint();
+  ASSERT_EQ(bar->transform().childCount(), int(shown));
+  for (Transform* marker : bar->transform().children()) {
+    float v = marker->gameObject().GetComponent<Slider>()->value();
+    EXPECT_GT(v, 0);
+    EXPECT_LE(v, 1.01f) << "the same scale as the progress bar";
+  }
+  GameManager::runLevel = -1;
 }
 
 }  // namespace
