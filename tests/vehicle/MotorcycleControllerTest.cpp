@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/SaveFixture.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/RelativeJoint.h"
 #include "platform/render/ParticleSystem.h"
@@ -198,6 +199,30 @@ TEST_F(SaveFixture, BailoutDistanceIsMeasuredAndTheRecordOnlyGrowsWhenBeaten) {
   frames(10);
   EXPECT_FLOAT_EQ(BailoutRecord(1), 1000) << "a shorter flight leaves the record";
   EXPECT_EQ(BailoutText(12.34f), "12.3m");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VehicleFixture, TheFlyStuntStartsOnlyInTheAirAndLandingInItCrashes) {
+  Build();
+  IK_Snap1* ik = mc->characterIKSnap;
+  ASSERT_NE(ik, nullptr);
+  ik->FlyPose_Active();
+  EXPECT_FALSE(IK_Snap1::inStunt) << "with the rear wheel on the ground nothing happens";
+  EXPECT_FALSE(ik->anim->GetBool("fly"));
+
+  mc->Hop(0);
+  while (!mc->inAir) Frames(1);
+  ik->FlyPose_Active();
+  EXPECT_TRUE(IK_Snap1::inStunt);
+  EXPECT_TRUE(ik->anim->GetBool("fly"));
+  ik->FlyPose_Deactive();
+  EXPECT_TRUE(IK_Snap1::inStunt) << "the stunt lasts until its animation ends it";
+  int frames = 0;
+  while (!Motorcycle_Controller::crash && frames++ < 120) Frames(1);
+  EXPECT_TRUE(Motorcycle_Controller::crash) << "touching down during the stunt is a crash";
 }
 
 }  // namespace
