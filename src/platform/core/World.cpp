@@ -321,7 +321,10 @@ void World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
 
 void World::RunHooks(FramePhase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].first == phase) hooks_[i].second();
+    if (hooks_[i].first != phase) continue;
+    // A copy: a hook may add hooks, and the list may move while it runs.
+    auto hook = hooks_[i].second;
+    hook();
   }
 }
 

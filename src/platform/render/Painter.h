@@ -11,6 +11,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Image;
+
 /// A rectangle in pixels: x, y is the top-left corner (screen space, y down).
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
@@ -80,6 +82,34 @@ class Painter {
   /// Limits drawing to a rectangle until the matching `PopClip`.
   void PushClip(Rect rect);
   void PopClip();
+
+  /// Triangles sharing vertices: three indices into `vertices` per triangle, optionally
+  /// textured.
+  void FillIndexed(std::span<const Vertex> vertices, std::span<const int> indices,
+                   const Texture* texture = nullptr);
+  /// A filled rectangle with corners rounded by `radius` pixels.
+  void FillRoundedRect(Rect rect, float radius, Color color);
+  /// Adds light: an additive fill (a lightning flash), `color.a` its strength.
+  void AddRect(Rect rect, Color color);
+
+  /// Sends what is queued to the renderer. Shapes are queued and drawn in as few calls as the
+  /// texture and blending changes allow; anything reading the output flushes first.
+  void Flush();
+  /// Ends a frame: flushes and lets go of fonts unused for a while.
+  void EndFrame();
+  /// Draw calls sent to the renderer in the last finished frame.
+  int drawCallsLastFrame() const;
+  /// True on SDL's software renderer (headless, or a window without acceleration).
+  bool software() const;
+
+  /// A new transparent picture `width` × `height` pixels that `SetTarget` can draw into.
+  std::unique_ptr<Texture> CreateTarget(int width, int height);
+  /// Draws into `target` from now on; null goes back to the screen.
+  void SetTarget(Texture* target);
+  /// A picture made from an image (a screen capture for the share card).
+  std::unique_ptr<Texture> CreateTexture(const Image& image);
+  /// The pixels drawn so far in `rect` (the whole output for an empty rect).
+  Image ReadPixels(Rect rect = {});
 
  private:
   struct Impl;

@@ -1,0 +1,187 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Create(const DisplayOptions& options, std::string* error) {
+  std::unique_ptr<Display> display(new Display(options));
+  std::string why;
+  if (!display->Open(&why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return display;
+}
+
+bool Display::Open(std::string* error) {
+  if (!options_.headless) {
+#if defined(__linux__)
+    if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+      *error = "no display found (DISPLAY and WAYLAND_DISPLAY are unset); try --headless";
+      return false;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      *error = std::string("no display found (") + SDL_GetError() + "); try --headless";
+      return false;
+    }
+    subsystems_ = SDL_INIT_VIDEO;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      *error = std::string("cannot open a window (") + SDL_GetError() + "); try --headless";
+      return false;
+    }
+    if (!options_.software) {
+      Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+      renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    }
+    if (!renderer_) {
+      if (!options_.software)
+        Log::Line(std::string("no accelerated renderer (") + SDL_GetError() +
+                  "); drawing in software");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+      *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+      return false;
+    }
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+      *error = std::string("cannot start SDL (") + SDL_GetError() + ")";
+      return false;
+    }
+    subsystems_ = SDL_INIT_EVENTS;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32,
+                                              SDL_PIXELFORMAT_RGB888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+      *error = std::string("cannot make the offscreen surface (") + SDL_GetError() + ")";
+      return false;
+    }
+  }
+  IMG_Init(IMG_INIT_PNG);
+  painter_ = std::make_unique<Painter>(renderer_);
+  pictures_ = std::make_unique<Pictures>(*painter_);
+  UpdateLogicalSize();
+  nextFrameAt_ = SteadySeconds();
+  return true;
+}
+
+Display::~Display() {
+  pictures_.reset();
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (subsystems_) SDL_QuitSubSystem(subsystems_);
+}
+
+std::string Display::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return "unknown";
+  return info.name;
+}
+
+void Display::UpdateLogicalSize() {
+  if (!window_) return;
+  // Draw in window coordinates (what pointer events use), whatever the pixel density.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w > 0 && h > 0) SDL_RenderSetLogicalSize(renderer_, w, h);
+}
+
+bool Display::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLogicalSize();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+            e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          bool now = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          if (now != focus_) {
+            focus_ = now;
+            if (focusChanged) focusChanged(now);
+          }
+        }
+        break;
+      default:
+        break;
+    }
+    for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i](e);
+  }
+  return !quit_;
+}
+
+void Display::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+  listeners_.push_back(std::move(listener));
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+  if (!window_ || fullscreen == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    fullscreen_ = fullscreen;
+    UpdateLogicalSize();
+  }
+}
+
+void Display::RequestCapture(std::function<void(Image)> done, Rect rect) {
+  captures_.push_back({std::move(done), rect});
+}
+
+bool Display::BeginFrame() {
+  drawing_ = !options_.headless || options_.drawEveryFrame || !captures_.empty();
+  return drawing_;
+}
+
+void Display::EndFrame() {
+  if (drawing_) {
+    painter_->EndFrame();
+    // Read before presenting: a window's back buffer is undefined afterwards.
+    std::vector<Capture> due = std::move(captures_);
+    captures_.clear();
+    for (Capture& c : due) c.done(painter_->ReadPixels(c.rect));
+    if (window_) SDL_RenderPresent(renderer_);
+    drawing_ = false;
+  }
+  if (window_ && options_.targetFrameRate > 0) {
+    double period = 1.0 / options_.targetFrameRate;
+    double now = SteadySeconds();
+    nextFrameAt_ += period;
+    if (nextFrameAt_ > now) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+    } else if (now - nextFrameAt_ > period) {
+      nextFrameAt_ = now;  // far behind (a stall): don't rush to catch up
+    }
+  }
+}
+
+}  // namespace engine

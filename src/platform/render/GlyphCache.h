@@ -1,0 +1,78 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+/// Where one rendered glyph sits in an atlas page, and how to place it.
+struct Glyph {
+  SDL_Texture* page = nullptr;
+  SDL_Rect source{};
+  int offsetX = 0;  // from the pen position to the picture's left edge, pixels
+  int advance = 0;  // pen movement, pixels
+};
+
+/// One font at one pixel size; glyphs are rendered (white, alpha coverage) on first use into
+/// shared atlas pages, so text that changes every frame costs only quads.
+class FontFace {
+ public:
+  FontFace(SDL_Renderer* renderer, TTF_Font* font);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  /// The glyph of a code point ('?' for one the font lacks).
+  const Glyph& Find(char32_t codePoint);
+  /// Extra pen movement between two code points, pixels.
+  int Kerning(char32_t left, char32_t right) const;
+  /// Height of one line and the distance between lines, pixels.
+  int height() const { return height_; }
+  int lineSkip() const { return lineSkip_; }
+
+  uint64_t lastUsedFrame = 0;
+
+ private:
+  const Glyph& Render(char32_t codePoint);
+
+  SDL_Renderer* renderer_;
+  TTF_Font* font_;
+  int height_, lineSkip_;
+  std::vector<SDL_Texture*> pages_;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+/// Font faces by size and weight, opened on demand from the game's font files.
+class GlyphCache {
+ public:
+  explicit GlyphCache(SDL_Renderer* renderer);
+  ~GlyphCache();
+  GlyphCache(const GlyphCache&) = delete;
+  GlyphCache& operator=(const GlyphCache&) = delete;
+
+  /// The face at a pixel size, or null when the font file is missing (said once in the log).
+  FontFace* Face(int sizePixels, bool bold);
+  /// Closes the least recently used faces beyond a handful.
+  void EndFrame();
+
+ private:
+  SDL_Renderer* renderer_;
+  std::string paths_[2];
+  bool searched_[2] = {false, false};
+  uint64_t frame_ = 0;
+  std::unordered_map<int, std::unique_ptr<FontFace>> faces_;  // key: size * 2 + bold
+};
+
+/// Decodes the next code point of UTF-8 text, moving `i` past it (U+FFFD for a bad byte).
+char32_t NextCodePoint(std::string_view text, size_t& i);
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Painter.h"
+
+namespace engine {
+
+/// The game's pictures by name ("coin", "star", "rider_2"), made by code at start-up into
+/// textures. Game and UI code name a picture instead of holding it. One registry is current:
+/// the display's.
+class Pictures {
+ public:
+  explicit Pictures(Painter& painter);
+  ~Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+
+  /// The current registry's picture of that name, or null (said once in the log).
+  static const Texture* Get(std::string_view name);
+  /// The current registry, or null when there is no display.
+  static Pictures* Current();
+
+  /// Registers a picture under `name`, replacing one of the same name.
+  void Add(std::string name, std::unique_ptr<Texture> texture);
+  /// Draws a picture `width` × `height` pixels with `draw` and registers it; returns it.
+  const Texture* Make(std::string name, int width, int height,
+                      const std::function<void(Painter&)>& draw);
+  /// The picture of that name in this registry, or null.
+  const Texture* Find(std::string_view name) const;
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  size_t count() const { return textures_.size(); }
+  Painter& painter() { return painter_; }
+
+ private:
+  Painter& painter_;
+  std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
+  Pictures* previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "platform/render/TerrainRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Painter.h"
+
+namespace engine {
+namespace {
+
+// A repeatable shade in [-1, 1] per facet, so the ground looks the same every run.
+float FacetNoise(uint32_t i) {
+  uint32_t h = i * 0x9E3779B1u;
+  h ^= h >> 15;
+  h *= 0x85EBCA77u;
+  h ^= h >> 13;
+  return float(h & 0xffff) / 32767.5f - 1.0f;
+}
+
+}  // namespace
+
+void TerrainRenderer::SetSurface(std::vector<Vec2> surface, float depth) {
+  surface_.clear();
+  for (Vec2 p : surface) {
+    if (surface_.empty() || p.x > surface_.back().x) surface_.push_back(p);
+  }
+  if (surface_.empty()) return;
+  float lowest = surface_[0].y;
+  top_ = surface_[0].y;
+  for (Vec2 p : surface_) lowest = std::min(lowest, p.y), top_ = std::max(top_, p.y);
+  bottom_ = lowest - std::max(depth, 0.0f);
+  shades_.resize(surface_.size() * size_t(layers + 2) * 2);
+  for (size_t i = 0; i < shades_.size(); ++i) shades_[i] = FacetNoise(uint32_t(i));
+}
+
+float TerrainRenderer::HeightAt(float x) const {
+  if (surface_.empty()) return 0;
+  if (x <= surface_.front().x) return surface_.front().y;
+  if (x >= surface_.back().x) return surface_.back().y;
+  auto it = std::lower_bound(surface_.begin(), surface_.end(), x,
+                             [](Vec2 p, float v) { return p.x < v; });
+  Vec2 b = *it, a = *(it - 1);
+  return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
+std::optional<Bounds> TerrainRenderer::LocalBounds() const {
+  if (surface_.empty()) return Bounds{};
+  return Bounds{{surface_.front().x, bottom_}, {surface_.back().x, top_}};
+}
+
+void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen) {
+  size_t n = surface_.size();
+  if (n < 2) return;
+  int bands = layers + 2;
+  // Band colours from the strip down to the bottom.
+  std::vector<Color> bandColors(static_cast<size_t>(bands));
+  Color body = materialColor();
+  bandColors[0] = stripColor;
+  for (int k = 1; k < bands; ++k) {
+    bandColors[size_t(k)] = Color::Lerp(body, bottomColor, float(k - 1) / float(bands - 1));
+  }
+  // Offsets below the surface where each band starts; the last runs to the bottom.
+  std::vector<float> offsets(static_cast<size_t>(bands) + 1);
+  offsets[0] = 0;
+  offsets[1] = stripDepth;
+  for (int k = 2; k < bands; ++k) offsets[size_t(k)] = stripDepth + layerDepth * float(k - 1);
+  offsets[size_t(bands)] = INFINITY;
+
+  vertices_.clear();
+  indices_.clear();
+  bool axisAligned = toScreen.IsAxisAligned();
+  float screenW = context.screenSize.x;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    Vec2 a = surface_[i], b = surface_[i + 1];
+    if (axisAligned) {
+      float xa = toScreen.Apply(a).x, xb = toScreen.Apply(b).x;
+      if (std::max(xa, xb) < 0 || std::min(xa, xb) > screenW) continue;
+    }
+    for (int k = 0; k < bands; ++k) {
+      float o0 = offsets[size_t(k)], o1 = offsets[size_t(k) + 1];
+      float a0 = std::max(a.y - o0, bottom_), b0 = std::max(b.y - o0, bottom_);
+      float a1 = std::max(a.y - o1, bottom_), b1 = std::max(b.y - o1, bottom_);
+      if (a0 <= bottom_ && b0 <= bottom_) break;  // this column's bands ended above
+      Color base = bandColors[size_t(k)];
+      size_t facet = (i * size_t(bands) + size_t(k)) * 2;
+      for (int half = 0; half < 2; ++half) {
+        // Two triangles per band piece, shaded apart: the faceted look.
+        Color c = base.Scaled(1 + facetShade * shades_[facet + size_t(half)]);
+        int first = int(vertices_.size());
+        if (half == 0) {
+          vertices_.push_back({toScreen.Apply({a.x, a0}), c, {}});
+          vertices_.push_back({toScreen.Apply({b.x, b0}), c, {}});
+          vertices_.push_back({toScreen.Apply({b.x, b1}), c, {}});
+        } else {
+          vertices_.push_back({toScreen.Apply({a.x, a0}), c, {}});
+          vertices_.push_back({toScreen.Apply({b.x, b1}), c, {}});
+          vertices_.push_back({toScreen.Apply({a.x, a1}), c, {}});
+        }
+        indices_.insert(indices_.end(), {first, first + 1, first + 2});
+      }
+    }
+  }
+  context.painter.FillIndexed(vertices_, indices_);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Painter.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+/// Ground seen from the side: a body under a surface line, with a lighter strip along the
+/// surface, darker layers below and a darkest bottom, each facet shaded a little differently for
+/// the low-poly look. The body takes `color` (or the material colour).
+class TerrainRenderer final : public Renderer {
+ public:
+  /// The lit strip along the surface.
+  Color stripColor = Color::Hex(0x86c95a);
+  /// The colour the body darkens to at its bottom.
+  Color bottomColor = Color::Hex(0x5a3a28);
+  /// Thickness of the strip, metres.
+  float stripDepth = 0.4f;
+  /// Thickness of each layer between the strip and the bottom band, metres.
+  float layerDepth = 1.6f;
+  /// Layers between the strip and the bottom band.
+  int layers = 2;
+  /// How much facets differ in brightness (0: flat).
+  float facetShade = 0.05f;
+
+  /// Sets the surface (local metres, x increasing) and how far the body reaches below the
+  /// surface's lowest point. Points that go back in x are dropped.
+  void SetSurface(std::vector<Vec2> surface, float depth);
+  const std::vector<Vec2>& surface() const { return surface_; }
+  /// The body's bottom, local metres.
+  float bottom() const { return bottom_; }
+  /// The surface's height at local x (clamped to the ends).
+  float HeightAt(float x) const;
+
+  void Draw(const RenderContext& context, const Affine2& toScreen) override;
+  std::optional<Bounds> LocalBounds() const override;
+
+ private:
+  std::vector<Vec2> surface_;
+  std::vector<float> shades_;  // one per facet, fixed when the surface is set
+  float bottom_ = 0;
+  float top_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine
