@@ -89,6 +89,8 @@ Sequence loading::NetworkCheck() {
     Analytics::LogEvent("SystemStateEvents", "InternetState", ReachabilityName(reachability));
   } catch (const std::exception& e) {
     Log::Line(std::string("analytics: ") + e.what());
+  } catch (...) {
+    Log::Line("analytics: the internet state was not logged");
   }
 }
 
