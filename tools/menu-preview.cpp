@@ -1,6 +1,6 @@
 // Opens the menu scene for a look: menu-preview [--headless] [--size WxH] [--data-dir D]
 //   [--screenshot FILE --at SECONDS] [--seconds S] [--press NAME@SECONDS]... [--back SECONDS]...
-//   [--set KEY=INT]... [--stars N] [--again]
+//   [--set KEY=INT]... [--stars N] [--again] [--after-last-level]
 // Presses go through the pointer routing at the named object's centre; the race scenes are
 // stand-ins that return to the level list after two seconds.
 #include <SDL_events.h>
@@ -57,6 +57,7 @@ struct PreviewOptions {
   std::vector<std::pair<std::string, int>> settings;
   int stars = 0;
   bool again = false;
+  bool afterLastLevel = false;
 };
 
 // A race scene stand-in: a title, then back to the menu's level list after two seconds.
@@ -92,6 +93,8 @@ bool Parse(int argc, char** argv, PreviewOptions& o) {
       o.headless = true;
     } else if (a == "--again") {
       o.again = true;
+    } else if (a == "--after-last-level") {
+      o.afterLastLevel = true;
     } else if (!hasValue) {
       return false;
     } else if (a == "--size") {
@@ -154,7 +157,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: menu-preview [--headless] [--size WxH] [--data-dir D] [--screenshot FILE "
                  "--at S] [--seconds S] [--press NAME@S]... [--back S]... [--set KEY=INT]... "
-                 "[--stars N] [--again]\n");
+                 "[--stars N] [--again] [--after-last-level]\n");
     return 2;
   }
   CommandLine files;
@@ -165,7 +168,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const auto& [key, value] : o.settings) Settings::SetInt(key, value);
-  loading::splashShownOnce = o.again;
+  loading::splashShownOnce = o.again || o.afterLastLevel;
+  MainMenuController::showModeSelection = o.afterLastLevel;
 
   DisplayOptions displayOptions;
   displayOptions.headless = o.headless;

@@ -18,7 +18,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
-#include "platform/render/Affine2.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HillRow.h"
 #include "platform/render/Parallax.h"
@@ -354,41 +353,39 @@ GameObject* Popup(GameObject* parent, std::string name, Vec2 size, GameObject** 
 
 // --- The splash ---
 
-// The ridge under the logo: dark peaks against the dusk, a rider turning a flip over the gap.
-void DrawSplashRidge(Painter& p, int width, int height) {
-  const float w = float(width), h = float(height);
-  const Color back = Color::Hex(0x2a2450), front = Color::Hex(0x120f26);
-  const std::vector<Vec2> far = {{0, h},
-                                 {0, h * 0.55f},
-                                 {w * 0.12f, h * 0.3f},
-                                 {w * 0.2f, h * 0.5f},
-                                 {w * 0.33f, h * 0.18f},
-                                 {w * 0.45f, h * 0.48f},
-                                 {w * 0.58f, h * 0.25f},
-                                 {w * 0.7f, h * 0.5f},
-                                 {w * 0.82f, h * 0.2f},
-                                 {w * 0.92f, h * 0.45f},
-                                 {w, h * 0.35f},
-                                 {w, h}};
-  p.FillPolygon(far, back);
-  // Two ramps with the gap between them.
-  const std::vector<Vec2> left = {
-      {0, h}, {0, h * 0.72f}, {w * 0.3f, h * 0.7f}, {w * 0.4f, h * 0.52f}, {w * 0.41f, h}};
-  const std::vector<Vec2> right = {
-      {w * 0.6f, h}, {w * 0.61f, h * 0.6f}, {w * 0.7f, h * 0.72f}, {w, h * 0.74f}, {w, h}};
-  p.FillPolygon(left, front);
-  p.FillPolygon(right, front);
-  // The bike mid-flip over the gap, in silhouette with a warm rim.
-  VehicleColors dark;
-  dark.body = Color::Hex(0xf08a4b);
-  dark.trim = Color::Hex(0x120f26);
-  dark.dark = Color::Hex(0x120f26);
-  dark.metal = Color::Hex(0x3b2f5c);
-  const float metre = h * 0.2f;
-  const Affine2 toPixels = Affine2::Translation({w * 0.5f, h * 0.3f}) *
-                           Affine2::Scale({metre, -metre}) * Affine2::Rotation(40) *
-                           Affine2::Translation({-1.1f, -0.6f});
-  DrawArt(p, MotorbikeArt(dark), toPixels);
+// The ridge under the logo: peaks (squares on their corners) against the dusk, two dark ramps,
+// and a rider turning a flip over the gap between them.
+void SplashRidge(GameObject* splash) {
+  GameObject* ridge = CreateUiObject("Ridge", splash, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 320}, {}});
+  struct Peak {
+    float x, height;
+  };
+  const Peak peaks[] = {{-560, 190}, {-330, 250}, {-120, 170}, {90, 270},
+                        {300, 180},  {500, 240},  {700, 160}};
+  for (const Peak& peak : peaks) {
+    float side = peak.height * 1.414f;
+    // Turned about its centre, so the top corner stands `height` above it.
+    UiImage* image =
+        Image(ridge, "Peak", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {side, side}, {peak.x, 60}},
+              Color::Hex(0x2a2450));
+    image->raycastTarget = false;
+    image->transform().SetLocalEulerAngles({0, 0, 45});
+  }
+  const Color ground = Color::Hex(0x120f26);
+  Image(ridge, "Ground", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 70}, {}}, ground)->raycastTarget = false;
+  struct Ramp {
+    float x, turn;
+  };
+  for (const Ramp& ramp : {Ramp{-380, 14}, Ramp{380, -10}}) {
+    UiImage* image =
+        Image(ridge, "Ramp", RectDef::At({0.5f, 0}, {640, 160}, {ramp.x, -10}), ground);
+    image->raycastTarget = false;
+    image->transform().SetLocalEulerAngles({0, 0, ramp.turn});
+  }
+  UiImage* bike = Image(ridge, "Rider", RectDef::At({0.5f, 0}, {210, 131}, {0, 196}),
+                        Color::Hex(0xffc08a), "motorbike");
+  bike->raycastTarget = false;
+  bike->transform().SetLocalEulerAngles({0, 0, 38});
 }
 
 GameObject* BuildSplash(GameObject* mainmenu) {
@@ -402,14 +399,7 @@ GameObject* BuildSplash(GameObject* mainmenu) {
         Color::Hex(0xffd27a, 0.18f), nullptr, 280);
   Image(splash, "Sun", RectDef::At({0.5f, 0}, {420, 420}, {0, 110}), Color::Hex(0xffd27a, 0.9f),
         nullptr, 210);
-  if (Pictures* pictures = Pictures::Current()) {
-    if (!pictures->Has("splash_ridge")) {
-      pictures->Make("splash_ridge", 1280, 320, [](Painter& p) { DrawSplashRidge(p, 1280, 320); });
-    }
-    UiImage* ridge =
-        Stretched(splash, "Ridge", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 320}, {}}, "splash_ridge");
-    ridge->raycastTarget = false;
-  }
+  SplashRidge(splash);
 
   OutlinedTitle(splash, "Logo", RectDef::At({0.5f, 0.5f}, {1000, 170}, {0, 150}), "RIDGEFLIP", 150,
                 kGold, Color::Hex(0x3a1d0f), 6);
@@ -665,7 +655,7 @@ GameObject* BuildLoadingPanel(GameObject* mainmenu) {
   Gradient(panel, Color::Hex(0x151a3d), Color::Hex(0x3b2f6e), 16);
   OutlinedTitle(panel, "Logo", RectDef::At({0.5f, 1}, {900, 110}, {0, -80}), "RIDGEFLIP", 88, kGold,
                 Color::Hex(0x3a1d0f), 4);
-  Image(panel, "Bike", RectDef::At({0.5f, 0.5f}, {300, 190}, {0, 40}), kWhite, "motorbike");
+  Image(panel, "Bike", RectDef::At({0.5f, 0.5f}, {230, 146}, {0, 40}), kWhite, "motorbike");
   Spinner(panel, RectDef::At({0.5f, 0.5f}, {84, 84}, {0, -120}), kGold);
   ShadowedLabel(panel, "Text", RectDef::At({0.5f, 0.5f}, {600, 50}, {0, -196}), "LOADING...", 38);
 
