@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/AdServer.h"
+
 /// What the player or a script asked for on the command line.
 struct CommandLine {
   bool help = false;
@@ -17,6 +19,7 @@ struct CommandLine {
   std::optional<uint32_t> seed;
   std::string screenshot;    // a PNG path, with `at`
   std::optional<double> at;  // game seconds
+  engine::AdFillMode ads = engine::AdFillMode::Fill;
 };
 
 /// The outcome of reading the arguments: the options, or what was wrong with them.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/GameFiles.h"
+
+/// Opens the sandbox scene (none of the game's scenes): exercises the engine layer by hand.
+int RunSandbox(const CommandLine& options, GameFiles& files);
+
+/// Plays the game from scene 0, the menu.
+int RunGame(const CommandLine& options, GameFiles& files);
