@@ -121,6 +121,13 @@ const std::vector<Flag>& Flags() {
          o.at = s;
          return std::string();
        }},
+      {"--ads", true, "fill|none|fail-b", "how the offline ad networks fill (default fill)",
+       [](CommandLine& o, const std::string& v) {
+         auto mode = engine::ParseAdFillMode(v);
+         if (!mode) return "--ads needs fill, none or fail-b, not '" + v + "'";
+         o.ads = *mode;
+         return std::string();
+       }},
   };
   return flags;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/AdServer.h"
+
 /// What the player or a script asked for on the command line.
 struct CommandLine {
   bool help = false;
@@ -24,6 +26,7 @@ struct CommandLine {
   bool bonus = false;
   std::optional<int> vehicle;
   std::optional<int> character;
+  engine::AdFillMode ads = engine::AdFillMode::Fill;
 };
 
 /// Levels per mode; the level lists hold at most this many.

@@ -5,14 +5,13 @@
 
 #include "app/CommandLine.h"
 #include "app/GameFiles.h"
-#include "app/RaceRunner.h"
+#include "app/Runs.h"
 #include "app/Version.h"
 #include "data/EconomyManager.h"
 #include "data/GameDataInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "scenes/SandboxRunner.h"
 
 namespace {
 
@@ -59,13 +58,9 @@ int main(int argc, char** argv) {
   } else if (options.mode) {
     status = RunRace(options, files);
   } else if (options.sandbox) {
-    SandboxOptions sandbox;
-    sandbox.headless = options.headless;
-    sandbox.screenshot = options.screenshot;
-    sandbox.atSeconds = options.at.value_or(0);
-    status = RunSandbox(sandbox);
+    status = RunSandbox(options, files);
   } else {
-    std::fprintf(stderr, "ridgeflip: nothing to run yet; try --info\n");
+    status = RunGame(options, files);
   }
   CloseGameFiles();
   return status;

@@ -128,3 +128,11 @@ void BuildRaceScene(World& world, int scene, const RaceSceneContent& content, Le
   spawn->generator = generator;
   spawn->vehicle = &bike->transform();
 }
+
+void RegisterRaceScenes(World& world, const RaceSceneContent& content, LevelType mode) {
+  for (int scene : {kSimpleRaceScene, kChallengeRaceScene, kBonusRaceScene}) {
+    world.scenes().Register(
+        scene, "Race " + std::to_string(scene),
+        [scene, content, mode](World& w) { BuildRaceScene(w, scene, content, mode); });
+  }
+}

@@ -27,3 +27,7 @@ inline constexpr int kBonusRaceScene = 3;
 /// the start segment's spawn point once the track is built. `mode` is the race's mode in scene 2.
 void BuildRaceScene(engine::World& world, int scene, const RaceSceneContent& content,
                     LevelType mode = LevelType::Challange);
+
+/// Registers the three race scenes with `world`'s scene manager.
+void RegisterRaceScenes(engine::World& world, const RaceSceneContent& content,
+                        LevelType mode = LevelType::Challange);

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include "RunGame.h"
 #include "platform/render/Image.h"
-#include "scenes/SandboxRunner.h"
 
 using namespace engine;
 
@@ -38,13 +38,13 @@ Color Mean(const Image& image, int x0, int y0, int w, int h) {
 }  // namespace
 
 TEST_F(SandboxCaptureTest, HeadlessScreenshotShowsTheScene) {
-  SandboxOptions options;
-  options.headless = true;
-  options.screenshot = (dir / "sandbox.png").string();
-  options.atSeconds = 1.5;
-  ASSERT_EQ(RunSandbox(options), 0);
+  std::string shot = (dir / "sandbox.png").string();
+  ASSERT_EQ(RunGame("--headless --sandbox --seed 1 --screenshot '" + shot +
+                    "' --at 1.5 --data-dir '" + dir.string() + "'")
+                .status,
+            0);
   std::string error;
-  Image image = Image::Load(options.screenshot, &error);
+  Image image = Image::Load(shot, &error);
   ASSERT_FALSE(image.empty()) << error;
   EXPECT_EQ(image.width(), 1280);
   EXPECT_EQ(image.height(), 720);
@@ -58,8 +58,8 @@ TEST_F(SandboxCaptureTest, HeadlessScreenshotShowsTheScene) {
   }
   EXPECT_GT(colours.size(), 100u) << "a picture, not a flat fill";
 
-  Color skyTop = Mean(image, 980, 2, 40, 10);
-  Color skyLower = Mean(image, 980, 195, 40, 10);
+  Color skyTop = Mean(image, 560, 2, 40, 10);
+  Color skyLower = Mean(image, 560, 195, 40, 10);
   Color ground = Mean(image, 600, 690, 80, 20);
   EXPECT_GT(skyTop.b, skyTop.r + 0.3f) << "blue sky at the top";
   EXPECT_GT(skyLower.r + skyLower.g, skyTop.r + skyTop.g) << "the sky lightens towards the horizon";
@@ -68,10 +68,10 @@ TEST_F(SandboxCaptureTest, HeadlessScreenshotShowsTheScene) {
 }
 
 TEST_F(SandboxCaptureTest, ReportsAScreenshotItCannotWrite) {
-  SandboxOptions options;
-  options.headless = true;
-  options.screenshot = (dir / "missing-folder/sandbox.png").string();
-  options.atSeconds = 0.1;
-  EXPECT_EQ(RunSandbox(options), 1);
-  EXPECT_FALSE(std::filesystem::exists(options.screenshot));
+  std::string shot = (dir / "missing-folder/sandbox.png").string();
+  EXPECT_EQ(RunGame("--headless --sandbox --screenshot '" + shot + "' --at 0.1 --data-dir '" +
+                    dir.string() + "'")
+                .status,
+            1);
+  EXPECT_FALSE(std::filesystem::exists(shot));
 }

@@ -1,0 +1,140 @@
+#include "app/GameLoop.h"
+
+#include <SDL2/SDL_events.h>
+
+#include "data/SettingsKeys.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/device/ContentJson.h"
+#include "platform/device/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyMap.h"
+#include "platform/render/Display.h"
+#include "platform/render/GeneratedArt.h"
+#include "platform/render/RenderPass.h"
+#include "platform/services/AdBannerDraw.h"
+#include "platform/services/AdOverlay.h"
+#include "platform/services/AdOverlayDraw.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiRender.h"
+#include "rewards/AdsConfig.h"
+#include "rewards/HousePromotions.h"
+
+using namespace engine;
+
+std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::string* error) {
+  std::unique_ptr<GameLoop> loop(new GameLoop(options));
+  AdServerSettings ads;
+  try {
+    ads = ReadAdsConfig(AdsConfigFilePath()).ServerSettings(options.adFill);
+  } catch (const ContentError& e) {
+    if (error) *error = e.what();
+    return nullptr;
+  }
+  if (options.catalogue) ads.promotions = HousePromotions(*options.catalogue);
+
+  DisplayOptions display;
+  display.headless = options.headless;
+  display.title = options.title;
+  loop->display_ = Display::Create(display, error);
+  if (!loop->display_) return nullptr;
+  AddGeneratedArt(loop->display_->pictures());
+  loop->audio_ = std::make_unique<AudioSystem>(options.headless);
+
+  std::unique_ptr<Clock> clock;
+  if (options.headless) {
+    clock = std::make_unique<VirtualClock>();
+  } else {
+    clock = std::make_unique<RealClock>();
+  }
+  loop->world_ = std::make_unique<World>(std::move(clock));
+  World& world = *loop->world_;
+
+  std::string keys = Settings::Get(SettingsKeys::KeyMap);
+  Input::Main().SetKeyMap(keys.empty() ? KeyMap::Default()
+                                       : KeyMap::FromText(keys).value_or(KeyMap::Default()));
+  loop->ui_ = std::make_unique<EventSystem>(world);
+  loop->display_->AddEventListener(
+      [ui = loop->ui_.get(), d = loop->display_.get()](const SDL_Event& e) {
+        if (AdOverlay::IsShowing()) {
+          // The ad covers the game: only its close button takes clicks.
+          if (e.type == SDL_MOUSEBUTTONDOWN)
+            AdOverlay::Click({float(e.button.x), float(e.button.y)}, d->size());
+          return;
+        }
+        Input::Main().HandleEvent(e);
+        ui->HandleEvent(e);
+      });
+  loop->pass_ = std::make_unique<RenderPass>(world, *loop->display_);
+  loop->pass_->uiPass = [](Painter& painter) {
+    DrawUi(painter);
+    DrawAdBanners(painter);
+  };
+  Canvas::SetScreenSize(loop->display_->size());
+
+  AdServer::Configure(std::move(ads));
+  AdServer::AttachTo(world);
+  // Nobody is there to close an ad headless: each closes itself once watched.
+  if (options.headless) AdOverlay::SetAutoWatch(true);
+  Application::ClearQuitRequest();
+  return loop;
+}
+
+GameLoop::GameLoop(const GameLoopOptions& options) : options_(options) {}
+
+GameLoop::~GameLoop() {
+  pass_.reset();
+  ui_.reset();
+  world_.reset();
+  audio_.reset();
+  display_.reset();
+}
+
+void GameLoop::SuspendedFrame() {
+  AdOverlay::SuspendedFrame(world_->clock());
+  if (display_->BeginFrame()) DrawAdOverlay(display_->painter());
+  display_->EndFrame();
+}
+
+int GameLoop::Run(const std::function<bool()>& finished) {
+  bool wantShot = !options_.screenshot.empty();
+  bool asked = false, written = false;
+  int status = 0;
+  // Asked just before the render phase, so the frame captured is the one at that time.
+  world_->AddFrameHook(FramePhase::AfterLateUpdate, [&] {
+    if (!wantShot || asked || Time::time() + kTimeEpsilon < options_.atSeconds) return;
+    asked = true;
+    display_->RequestCapture([&](Image image) {
+      std::string why;
+      if (!image.SavePng(options_.screenshot, &why)) {
+        Log::Line("cannot write the screenshot: " + why);
+        status = 1;
+      }
+      written = true;
+    });
+  });
+  for (;;) {
+    Input::Main().BeginFrame();
+    if (!display_->PumpEvents() || Application::quitRequested()) break;
+    if (AdOverlay::IsShowing()) {
+      SuspendedFrame();
+      continue;
+    }
+    world_->Frame();
+    audio_->Update(Time::unscaledDeltaTime());
+    if (written) break;
+    if (options_.maxSeconds > 0 && Time::time() + kTimeEpsilon >= options_.maxSeconds) break;
+    if (finished && finished()) break;
+  }
+  if (wantShot && !written) {
+    Log::Line("the run ended before the screenshot at " + std::to_string(options_.atSeconds) +
+              " s");
+    status = 1;
+  }
+  return status;
+}

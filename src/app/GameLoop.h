@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/services/AdServer.h"
+
+struct GameEconomy;
+
+namespace engine {
+class AudioSystem;
+class Display;
+class EventSystem;
+class RenderPass;
+class World;
+}  // namespace engine
+
+/// How a run is shown and when it ends.
+struct GameLoopOptions {
+  /// No window and no sound: a virtual clock, frames drawn only for a capture.
+  bool headless = false;
+  /// Writes the frame at `atSeconds` of game time to this PNG, then ends the run.
+  std::string screenshot;
+  double atSeconds = 0;
+  /// Ends the run after this much game time; 0: only when asked to quit.
+  double maxSeconds = 0;
+  std::string title = "Ridgeflip";
+  engine::AdFillMode adFill = engine::AdFillMode::Fill;
+  /// The run's catalogue: the house ads promote its items. May be null (no ads).
+  const GameEconomy* catalogue = nullptr;
+};
+
+/// One run of the game: the display (window or offscreen), sound, input, the UI's pointer
+/// routing, the offline ad networks and the world, and the loop that drives them frame by frame.
+class GameLoop {
+ public:
+  /// Opens everything; null with `error` set when the display or the ad configuration can't be
+  /// had.
+  static std::unique_ptr<GameLoop> Open(const GameLoopOptions& options, std::string* error);
+  ~GameLoop();
+
+  engine::World& world() { return *world_; }
+  engine::Display& display() { return *display_; }
+
+  /// Runs frames until a quit, the screenshot, `maxSeconds` or `finished()`; returns the exit
+  /// status (0, or 1 when the screenshot could not be written).
+  int Run(const std::function<bool()>& finished = {});
+
+ private:
+  explicit GameLoop(const GameLoopOptions& options);
+  void SuspendedFrame();  // while a full-screen ad covers the game
+
+  GameLoopOptions options_;
+  std::unique_ptr<engine::Display> display_;
+  std::unique_ptr<engine::AudioSystem> audio_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::EventSystem> ui_;
+  std::unique_ptr<engine::RenderPass> pass_;
+};

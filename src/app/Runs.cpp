@@ -1,0 +1,118 @@
+#include "app/Runs.h"
+
+#include <cstdio>
+
+#include "app/GameLoop.h"
+#include "data/EconomyManager.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/device/ContentJson.h"
+#include "platform/device/Paths.h"
+#include "platform/input/Input.h"
+#include "race/GameManager.h"
+#include "scenes/FlatGroundScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/RaceScene.h"
+#include "scenes/SandboxPanel.h"
+#include "scenes/SandboxScene.h"
+#include "track/TrackContent.h"
+#include "vehicle/Motorcycle_Controller.h"
+
+namespace {
+
+GameLoopOptions LoopOptionsFor(const CommandLine& options, GameFiles& files) {
+  GameLoopOptions loop;
+  loop.headless = options.headless;
+  loop.screenshot = options.screenshot;
+  loop.atSeconds = options.at.value_or(0);
+  loop.adFill = options.ads;
+  loop.catalogue = files.catalogue.get();
+  // A headless run with nothing to capture would never end.
+  if (options.headless && options.screenshot.empty()) loop.maxSeconds = 10;
+  return loop;
+}
+
+// The hop and bail-out keys until the HUD's buttons take them over.
+class RaceKeys final : public engine::Behaviour {
+ public:
+  void Update() override {
+    Motorcycle_Controller* bike =
+        GameManager::instance ? GameManager::instance->playerBike.Get() : nullptr;
+    if (!bike) return;
+    const engine::Input& in = engine::Input::Main();
+    if (in.GetButtonDown("Hop")) bike->Hop(in.GetAxis("Horizontal"));
+    if (in.GetButtonDown("Eject")) bike->PlayerEject();
+  }
+};
+
+std::unique_ptr<GameLoop> OpenLoop(const GameLoopOptions& options) {
+  std::string error;
+  std::unique_ptr<GameLoop> loop = GameLoop::Open(options, &error);
+  if (!loop) std::fprintf(stderr, "ridgeflip: %s\n", error.c_str());
+  return loop;
+}
+
+}  // namespace
+
+int RunSandbox(const CommandLine& options, GameFiles& files) {
+  GameLoopOptions loopOptions = LoopOptionsFor(options, files);
+  loopOptions.title = "Ridgeflip sandbox";
+  auto loop = OpenLoop(loopOptions);
+  if (!loop) return 1;
+  BuildSandboxScene(loop->world());
+  BuildSandboxPanel(loop->world());
+  return loop->Run();
+}
+
+int RunGame(const CommandLine& options, GameFiles& files) {
+  auto loop = OpenLoop(LoopOptionsFor(options, files));
+  if (!loop) return 1;
+  GameEconomy* catalogue = files.catalogue.get();
+  loop->world().scenes().Register(0, "Menu",
+                                  [catalogue](engine::World& w) { BuildMenuScene(w, catalogue); });
+  loop->world().scenes().LoadScene(0);
+  return loop->Run();
+}
+
+int RunRace(const CommandLine& options, GameFiles& files) {
+  RaceSceneContent content;
+  try {
+    content.vehicles = LoadVehicleContent(engine::Paths::ContentPath());
+    content.tracks =
+        std::make_shared<TrackContent>(TrackContent::Load(engine::Paths::ContentPath()));
+  } catch (const engine::ContentError& e) {
+    std::fprintf(stderr, "ridgeflip: %s\n", e.what());
+    return 1;
+  }
+  int vehicles = int(content.vehicles->vehicles.size());
+  int riders = int(content.vehicles->riders.size());
+  if (options.vehicle && *options.vehicle >= vehicles) {
+    std::fprintf(stderr, "ridgeflip: --vehicle needs a number from 0 to %d\n", vehicles - 1);
+    return 2;
+  }
+  if (options.character && *options.character >= riders) {
+    std::fprintf(stderr, "ridgeflip: --character needs a number from 0 to %d\n", riders - 1);
+    return 2;
+  }
+  GameManager::runLevel = options.level.value_or(-1);
+  GameManager::runVehicle = options.vehicle.value_or(-1);
+  GameManager::runCharacter = options.character.value_or(-1);
+
+  auto loop = OpenLoop(LoopOptionsFor(options, files));
+  if (!loop) return 1;
+  engine::World& world = loop->world();
+  {
+    engine::World::BuildScope scope(world);
+    engine::GameObject* kept = world.CreateObject("Game");
+    world.DontDestroyOnLoad(kept);
+    kept->AddComponent<EconomyManager>()->Game_Eco = files.catalogue.get();
+    kept->AddComponent<RaceKeys>();
+  }
+  LevelType mode = options.mode == 2 ? LevelType::Multiplayer : LevelType::Challange;
+  RegisterRaceScenes(world, content, mode);
+  int scene = options.bonus ? kBonusRaceScene
+                            : (*options.mode == 0 ? kSimpleRaceScene : kChallengeRaceScene);
+  world.scenes().LoadScene(scene);
+  return loop->Run();
+}
