@@ -104,6 +104,7 @@ TEST_F(TrackObjectsTest, ExplosiveTouchedByTheRagdollCrashesItsVehicleOnce) {
   EXPECT_FALSE(Motorcycle_Controller::crash) << "an object on another layer sets nothing off";
   plain->transform().SetPosition({0, 20});
   ragdoll->transform().SetPosition({0, 5});
+  Part("Ragdoll arm", {0, 5.2f}, Layer("Ragdoll"), false, &bike->transform());  // the same step
   Frames(2);
   EXPECT_TRUE(Motorcycle_Controller::crash) << "the ragdoll's root carries the vehicle";
   EXPECT_FALSE(barrel->GetComponent<Collider>()->enabled());
