@@ -35,7 +35,6 @@ int RunSandbox(const SandboxOptions& options) {
   }
   World world(std::move(clock));
   RenderPass pass(world, *display);
-  Time::SetTimeScale(1);
 
   bool wantShot = !options.screenshot.empty();
   bool asked = false, written = false;

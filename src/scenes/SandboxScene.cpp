@@ -119,8 +119,10 @@ GameObject* ParallaxLayer(World& w, std::string name, float factor, Vec2 anchor)
   return go;
 }
 
+// A row of hills whose body reaches `depth` metres below its lowest valley: only deep enough
+// to pass under the next row, since what is hidden costs drawing too.
 TerrainRenderer* Hills(World& w, Transform* layer, uint32_t seed, HillRowShape shape, Color body,
-                       Color strip, int sorting) {
+                       Color strip, int sorting, float depth) {
   GameObject* go = Make(w, "Hills", {}, layer);
   auto* t = go->AddComponent<TerrainRenderer>();
   t->color = body;
@@ -130,11 +132,14 @@ TerrainRenderer* Hills(World& w, Transform* layer, uint32_t seed, HillRowShape s
   t->layers = 0;
   t->facetShade = 0.07f;
   t->sortingLayer = sorting;
-  t->SetSurface(MakeHillRow(seed, shape), 30);
+  t->SetSurface(MakeHillRow(seed, shape), depth);
   return t;
 }
 
-void Cloud(World& w, Transform* layer, Vec2 at, float scale) {
+// A low-poly cloud of three puffs, lit from above: `shades` are the body, the lit tops and the
+// shaded underside.
+void Cloud(World& w, Transform* layer, Vec2 at, float scale, const Color (&shades)[3],
+           int sorting) {
   GameObject* go = Make(w, "Cloud", Vec3(at), layer);
   go->transform().SetLocalScale({scale, scale, 1});
   const std::vector<Vec2> puffs[] = {
@@ -142,11 +147,13 @@ void Cloud(World& w, Transform* layer, Vec2 at, float scale) {
       {{-1.0f, 0.6f}, {0.2f, 0.6f}, {0.4f, 1.5f}, {-0.3f, 1.9f}, {-0.9f, 1.4f}},
       {{0.0f, 0.7f}, {1.5f, 0.7f}, {1.3f, 1.4f}, {0.6f, 1.6f}, {0.1f, 1.3f}},
   };
-  const Color shades[] = {Color::Hex(0xf4f9fc), Color::Hex(0xffffff), Color::Hex(0xe6f0f7)};
   for (int i = 0; i < 3; ++i) {
-    ShapeRenderer* s = Shape(w, "Puff", {}, &go->transform(), shades[i], kSky, 2 + i);
+    ShapeRenderer* s =
+        Shape(w, "Puff", {}, &go->transform(), shades[i == 0 ? 0 : 1], sorting, 2 + i);
     s->SetPolygon(puffs[i]);
   }
+  ShapeRenderer* base = Shape(w, "Base", {}, &go->transform(), shades[2], sorting, 5);
+  base->SetPolygon({{-2.2f, 0}, {2.4f, 0}, {2.1f, -0.25f}, {-1.9f, -0.25f}});
 }
 
 void Crate(World& w, Vec3 at, float size, float turn) {
@@ -198,9 +205,6 @@ void ParkedMotorbike(World& w, Vec3 at) {
         break;
     }
   }
-  // A kick-stand, so it stands parked.
-  Shape(w, "Stand", {}, &bike->transform(), Color::Hex(0x2a2d34), kProps, 9)
-      ->SetLine({{-0.1f, 0.45f}, {-0.3f, 0.0f}}, 0.05f);
 }
 
 ParticleSystem* Effect(World& w, std::string name, Vec3 at, void (*configure)(ParticleSystem&),
@@ -281,6 +285,7 @@ void BuildSandboxScene(World& w) {
   camera->orthographicSize = 6;
   camera->skyTop = Color::Hex(0x3b8ad9);
   camera->skyBottom = Color::Hex(0xd2ecf4);
+  camera->skyHorizon = 0.45f;
   auto* pan = cameraObject->AddComponent<SandboxCameraPan>();
   pan->fromX = 2;
   pan->toX = 30;
@@ -294,20 +299,21 @@ void BuildSandboxScene(World& w) {
   Shape(w, "Sun", {-3.5f, 6.4f, 0}, &sky->transform(), Color::Hex(0xfff3c4), kSky, 1)
       ->SetCircle(1.25f);
   GameObject* clouds = ParallaxLayer(w, "Clouds", 0.12f, anchor);
-  Cloud(w, &clouds->transform(), {4, 6.8f}, 0.9f);
-  Cloud(w, &clouds->transform(), {13, 7.6f}, 0.7f);
-  Cloud(w, &clouds->transform(), {-6, 8.0f}, 0.6f);
-  Cloud(w, &clouds->transform(), {22, 6.5f}, 1.0f);
+  const Color white[3] = {Color::Hex(0xf4f9fc), Color::Hex(0xffffff), Color::Hex(0xdde9f2)};
+  Cloud(w, &clouds->transform(), {4, 6.8f}, 0.9f, white, kSky);
+  Cloud(w, &clouds->transform(), {13, 7.6f}, 0.7f, white, kSky);
+  Cloud(w, &clouds->transform(), {-6, 8.0f}, 0.6f, white, kSky);
+  Cloud(w, &clouds->transform(), {22, 6.5f}, 1.0f, white, kSky);
 
   GameObject* far = ParallaxLayer(w, "Far Hills", 0.2f, anchor);
   Hills(w, &far->transform(), 3, {-30, 50, -0.5f, 5, 9, 7, 12}, Color::Hex(0x8ea7cc),
-        Color::Hex(0xc4d3ea), kFar);
+        Color::Hex(0xc4d3ea), kFar, 0.8f);
   GameObject* mid = ParallaxLayer(w, "Mid Hills", 0.42f, anchor);
   Hills(w, &mid->transform(), 7, {-30, 60, -0.2f, 2.4f, 4.6f, 5, 9}, Color::Hex(0x5f9f86),
-        Color::Hex(0x7dbb97), kMid);
+        Color::Hex(0x7dbb97), kMid, 0.8f);
   GameObject* near = ParallaxLayer(w, "Near Hills", 0.68f, anchor);
   TerrainRenderer* nearHills = Hills(w, &near->transform(), 11, {-30, 70, 0.3f, 1.2f, 2.6f, 4, 7},
-                                     Color::Hex(0x4d8c4f), Color::Hex(0x67a957), kNear);
+                                     Color::Hex(0x4d8c4f), Color::Hex(0x67a957), kNear, 1.2f);
   for (float x = -12; x < 60; x += 4.7f) {
     float h = nearHills->HeightAt(x);
     Tree(w, &near->transform(), {x, h - 0.15f}, 1.6f + 0.5f * std::sin(x * 1.7f), kNear);
@@ -388,18 +394,13 @@ void BuildSandboxScene(World& w) {
   checkpoint->burst->playOnAwake = false;
 
   // A dark cloud with rain under it, and lightning.
-  GameObject* storm = Make(w, "Storm", {31, 8.3f, 0});
-  storm->transform().SetLocalScale({1.3f, 1.0f, 1});
-  const Color stormShades[] = {Color::Hex(0x6f7f91), Color::Hex(0x8393a5), Color::Hex(0x5d6b7b)};
-  ShapeRenderer* c0 = Shape(w, "Puff", {}, &storm->transform(), stormShades[0], kFront, 0);
-  c0->SetPolygon({{-3, 0}, {3.2f, 0}, {2.6f, 0.9f}, {1.2f, 1.3f}, {-0.8f, 1.2f}, {-2.3f, 0.8f}});
-  ShapeRenderer* c1 = Shape(w, "Puff", {}, &storm->transform(), stormShades[1], kFront, 1);
-  c1->SetPolygon({{-1.4f, 0.8f}, {0.4f, 0.8f}, {0.6f, 1.9f}, {-0.4f, 2.4f}, {-1.2f, 1.8f}});
-  ShapeRenderer* c2 = Shape(w, "Puff", {}, &storm->transform(), stormShades[2], kFront, 2);
-  c2->SetPolygon({{-3, 0}, {3.2f, 0}, {2.8f, -0.3f}, {-2.6f, -0.3f}});
-  ParticleSystem* rain = Effect(w, "Rain", {31, 8, 0}, ConfigureRain, kFront);
+  const Color grey[3] = {Color::Hex(0x74849a), Color::Hex(0x8a9aae), Color::Hex(0x5d6b7d)};
+  Cloud(w, nullptr, {30, 6.6f}, 1.6f, grey, kFront);
+  Cloud(w, nullptr, {33.5f, 6.9f}, 1.1f, grey, kFront);
+  ParticleSystem* rain = Effect(w, "Rain", {31, 6.4f, 0}, ConfigureRain, kFront);
   rain->emitBox = {7.5f, 0.2f};
-  rain->rateOverTime = 110;
+  rain->rateOverTime = 200;
+  rain->startLifetime = {0.36f, 0.42f};  // down to the ground
   rain->orderInLayer = -1;
   GameObject* light = Make(w, "Thunder Light", {});
   light->AddComponent<LightFlash>();

@@ -17,6 +17,9 @@ class Camera final : public Behaviour {
   /// Sky colours at the top and bottom of the screen.
   Color skyTop = Color::Hex(0x3d8fd6);
   Color skyBottom = Color::Hex(0xcdeaf2);
+  /// Share of the screen's height, from the top, over which the sky turns from `skyTop` to
+  /// `skyBottom`; below it the sky is `skyBottom` (hills cover it, and it costs no drawing).
+  float skyHorizon = 0.65f;
   /// Of the enabled cameras, the one with the highest depth draws.
   int depth = 0;
 

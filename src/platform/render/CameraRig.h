@@ -23,6 +23,7 @@ struct CameraFraming {
 
 /// A named framing of a camera rig.
 struct CameraRigState {
+  /// The name it is played by ("Crash", "vid 3").
   std::string name;
   CameraFraming framing;
 };
@@ -39,6 +40,7 @@ class CameraRig final : public Behaviour {
   /// Bool parameter → state it selects while true; the first true one wins. With none true,
   /// the rig is in the state last played (initially `defaultState`).
   std::vector<std::pair<std::string, std::string>> parameterStates;
+  /// The state before any is played.
   std::string defaultState = "Default";
   /// Time constant of framing changes, seconds.
   float smoothTime = 0.45f;

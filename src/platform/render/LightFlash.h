@@ -16,7 +16,7 @@ class LightFlash final : public Behaviour {
  public:
   Color color{1, 1, 1, 1};
   /// Strength of the overlay at full flash, 0 to 1.
-  float intensity = 0.55f;
+  float intensity = 0.45f;
 
   void OnEnable() override;
   void OnDisable() override;

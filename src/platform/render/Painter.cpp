@@ -27,9 +27,10 @@ SDL_Color ToSdl(Color c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
-// Enough segments that a circle edge stays smooth at its size on screen.
+// Enough segments that a circle reads as round at its size on screen (the flat art allows a
+// few corners), and no more: each triangle costs on a software rasteriser.
 int CircleSegments(float radiusPixels) {
-  return std::clamp(int(10 + radiusPixels * 0.45f), 10, 96);
+  return std::clamp(int(8 + radiusPixels * 0.25f), 8, 64);
 }
 
 }  // namespace

@@ -49,21 +49,21 @@ void ConfigureFlipBurst(ParticleSystem& s) {
 void ConfigureFire(ParticleSystem& s) {
   s.looping = true;
   s.simulationSpace = SimulationSpace::World;
-  s.rateOverTime = 45;
-  s.startLifetime = {0.35f, 0.7f};
-  s.startSpeed = {0.8f, 1.8f};
-  s.startSize = {0.28f, 0.46f};
-  s.startRotation = {0, 90};
-  s.angularVelocity = {-120, 120};
-  s.startColor = Color::Hex(0xffe066);
-  s.startColorB = Color::Hex(0xffa62b);
-  s.gravityModifier = -0.25f;
-  s.spread = 14;
-  s.emitBox = {0.4f, 0.05f};
-  s.endTint = Color{1.0f, 0.35f, 0.2f, 0.0f};
-  s.endSize = 0.25f;
-  s.shape = ParticleShape::Triangle;
-  s.maxParticles = 80;
+  s.rateOverTime = 75;
+  s.startLifetime = {0.4f, 0.75f};
+  s.startSpeed = {1.2f, 2.4f};
+  s.startSize = {0.22f, 0.4f};
+  s.startRotation = {35, 55};  // diamonds, a little askew: flame tongues
+  s.angularVelocity = {-40, 40};
+  s.startColor = Color::Hex(0xfff08a);
+  s.startColorB = Color::Hex(0xffb02e);
+  s.gravityModifier = -0.2f;
+  s.drag = 0.6f;
+  s.spread = 12;
+  s.emitBox = {0.5f, 0.05f};
+  s.endTint = Color{1.0f, 0.3f, 0.15f, 0.0f};
+  s.endSize = 0.15f;
+  s.maxParticles = 100;
 }
 
 void ConfigureExplosion(ParticleSystem& s) {

@@ -140,11 +140,11 @@ void ParticleSystem::Draw(const RenderContext& context, const Affine2& toScreen)
       Vec2 d = centre - tail;
       float len = d.Length();
       Vec2 n = len > 1e-4f ? Vec2{-d.y, d.x} * (half / len) : Vec2{half, 0};
+      // One thin triangle, tapering to the tail: as good as a quad at this size, half the cost.
       vertices_.push_back({centre + n, c, {}});
       vertices_.push_back({centre - n, c, {}});
-      vertices_.push_back({tail - n, c, {}});
-      vertices_.push_back({tail + n, c, {}});
-      indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+      vertices_.push_back({tail, c, {}});
+      indices_.insert(indices_.end(), {first, first + 1, first + 2});
       continue;
     }
     // Screen y points down: turning by -rotation keeps a positive rotation counter-clockwise.

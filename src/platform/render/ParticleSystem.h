@@ -36,16 +36,19 @@ class ParticleSystem final : public Renderer {
   // Main
   /// Seconds of one emission cycle.
   float duration = 5;
+  /// Starts the cycle again when it ends; otherwise emission stops there.
   bool looping = true;
+  /// Starts playing once the object is first active.
   bool playOnAwake = true;
+  /// Seconds a particle lives.
   MinMax startLifetime{1};
   /// Metres per second along the emission direction.
   MinMax startSpeed{2};
   /// Edge length, metres.
   MinMax startSize{0.2f};
-  /// Degrees.
+  /// Turn of a particle when emitted, degrees.
   MinMax startRotation{0};
-  /// Degrees per second.
+  /// Spin of a particle, degrees per second.
   MinMax angularVelocity{0};
   /// Each particle takes a random mix of the two colours.
   Color startColor, startColorB;
@@ -53,15 +56,19 @@ class ParticleSystem final : public Renderer {
   float gravityModifier = 0;
   /// Share of speed lost per second.
   float drag = 0;
+  /// Whether particles move with the object (local) or stay where emitted (world).
   SimulationSpace simulationSpace = SimulationSpace::Local;
+  /// Live particles at most; emission beyond it is dropped.
   int maxParticles = 500;
   /// Destroys the object once it has stopped and its last particle is gone.
   bool destroyWhenDone = false;
 
   // Emission
+  /// Off: nothing is emitted, though the system goes on playing.
   bool emissionEnabled = true;
   /// Particles per second.
   float rateOverTime = 10;
+  /// Extra particles at set times of each cycle.
   std::vector<ParticleBurst> bursts;
 
   // Shape
@@ -69,8 +76,9 @@ class ParticleSystem final : public Renderer {
   float direction = 90;
   /// Half-angle of the emission cone, degrees.
   float spread = 25;
-  /// Particles start anywhere in this box (metres) or disc, around the object.
+  /// Particles start anywhere in this box around the object, metres.
   Vec2 emitBox{};
+  /// Particles start anywhere in this disc around the object, metres.
   float emitRadius = 0;
 
   // Over lifetime
@@ -80,6 +88,7 @@ class ParticleSystem final : public Renderer {
   float endSize = 1;
 
   // Drawing
+  /// Squares, triangles, or streaks along the motion (rain).
   ParticleShape shape = ParticleShape::Square;
   /// A streak's length: the distance covered in this many seconds.
   float streakSeconds = 0.05f;
@@ -100,6 +109,7 @@ class ParticleSystem final : public Renderer {
   bool isPlaying() const { return playing_; }
   /// Playing or still showing particles.
   bool IsAlive() const { return playing_ || !particles_.empty(); }
+  /// Live particles.
   int particleCount() const { return int(particles_.size()); }
   /// Seconds into the current cycle.
   float time() const { return time_; }

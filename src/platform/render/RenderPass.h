@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/Affine2.h"
 #include "platform/render/LightFlash.h"
+#include "platform/render/ScreenCoverage.h"
 
 namespace engine {
 
@@ -19,7 +21,8 @@ class World;
 /// keeps it for a capture). Headless frames nobody captures skip the drawing.
 class RenderPass {
  public:
-  /// Hooks itself into `world`'s render phase; both must outlive the world's frames.
+  /// Hooks itself into `world`'s render phase. The display must outlive the pass; the pass may
+  /// go before the world (its hook then does nothing).
   RenderPass(World& world, Display& display);
   ~RenderPass();
   RenderPass(const RenderPass&) = delete;
@@ -27,6 +30,9 @@ class RenderPass {
 
   /// Draws the UI over the world in each drawn frame (screen pixels).
   std::function<void(Painter&)> uiPass;
+  /// Leaves out the sky and ground that nearer opaque ground covers (the picture stays the
+  /// same; fewer pixels are filled).
+  bool skipHidden = true;
 
   /// One render phase: advances the flash, and draws and ends the frame if it is drawn.
   void Run();
@@ -39,14 +45,21 @@ class RenderPass {
   int renderersDrawn() const { return drawn_; }
 
  private:
-  void DrawSky(Painter& painter, const Camera* camera);
+  void DrawSky(Painter& painter, const Camera* camera, const ScreenCoverage* coverage);
 
   World& world_;
   Display& display_;
   FlashEnvelope flash_;
   Color flashColor_{1, 1, 1, 1};
   int drawn_ = 0;
+  struct Item {
+    Renderer* renderer;
+    Affine2 toScreen;
+    int coverage;  // index into coverages_ of what nearer ground covers, or -1
+  };
   std::vector<Renderer*> renderers_;
+  std::vector<Item> items_;
+  std::vector<ScreenCoverage> coverages_;
   std::shared_ptr<RenderPass*> self_;  // the hook's way to tell this pass is gone
 };
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class Painter;
 class Parallax;
+class ScreenCoverage;
 class Transform;
 class World;
 
@@ -25,6 +26,8 @@ struct RenderContext {
   Vec2 cameraCentre;
   /// Screen pixels per world metre.
   float pixelsPerMetre = 1;
+  /// What nearer opaque ground covers, for leaving out hidden pixels; may be null.
+  const ScreenCoverage* coverage = nullptr;
 
   /// World metres to screen pixels for a layer that moves with `factor` of the camera's motion
   /// and sits as placed when the camera is at `anchor` (1: the world itself).
@@ -61,9 +64,13 @@ class Renderer : public Behaviour {
   virtual void Draw(const RenderContext& context, const Affine2& toScreen) = 0;
   /// The local box the drawing stays in, for skipping what is off screen; none: always drawn.
   virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }
+  /// Adds the screen it hides completely (opaque ground) to `coverage`; false if none.
+  virtual bool AddCoverage(const Affine2& /*toScreen*/, ScreenCoverage& /*coverage*/) const {
+    return false;
+  }
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() final;
+  void OnDisable() final;
 
   /// Creation order, the last tie-breaker of the drawing order.
   uint64_t sequence() const { return sequence_; }

@@ -62,9 +62,9 @@ void ShapeRenderer::Draw(const RenderContext& context, const Affine2& toScreen) 
     case ShapeKind::Circle: {
       // An ellipse once squashed or scaled unevenly: transform the outline, not the radius.
       float pixels = radius_ * toScreen.MeanScale();
-      int n = std::clamp(int(10 + pixels * 0.45f), 10, 96);
-      Vertex ring[97];
-      int fan[96 * 3];
+      int n = std::clamp(int(8 + pixels * 0.25f), 8, 64);
+      Vertex ring[65];
+      int fan[64 * 3];
       ring[0] = {toScreen.Apply(centre_), fill, {}};
       for (int i = 0; i < n; ++i) {
         float a = 2 * kPi * float(i) / float(n);

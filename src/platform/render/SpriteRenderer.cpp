@@ -12,8 +12,9 @@ std::optional<Bounds> SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Draw(const RenderContext& context, const Affine2& toScreen) {
-  if (!texture && !picture.empty()) texture = Pictures::Get(picture);
-  if (!texture) return;
+  // By name each frame: a registry entry may be replaced, so a kept pointer could dangle.
+  const Texture* t = texture ? texture : Pictures::Get(picture);
+  if (!t) return;
   Vec2 centre = toScreen.Apply({0, 0});
   Vec2 across = toScreen.ApplyVector({size.x, 0});
   Vec2 up = toScreen.ApplyVector({0, size.y});
@@ -22,7 +23,7 @@ void SpriteRenderer::Draw(const RenderContext& context, const Affine2& toScreen)
   // Screen y points down, so the screen angle of the local x axis is clockwise.
   float angle = std::atan2(across.y, across.x) * kRad2Deg;
   if (std::fabs(angle) < 0.01f) angle = 0;
-  context.painter.DrawTexture(*texture, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h},
+  context.painter.DrawTexture(*t, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h},
                               materialColor(), angle);
 }
 

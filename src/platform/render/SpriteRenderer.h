@@ -12,9 +12,9 @@ class Texture;
 /// `color`. A y turn narrows it (a spinning coin).
 class SpriteRenderer final : public Renderer {
  public:
-  /// The picture's name in the registry (used when `texture` is null).
+  /// The picture's name in the registry, looked up each frame (used when `texture` is null).
   std::string picture;
-  /// The picture itself, if not by name.
+  /// The picture itself, if not by name; it must outlive the renderer.
   const Texture* texture = nullptr;
   /// Width and height, metres.
   Vec2 size{1, 1};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Painter.h"
+#include "platform/render/ScreenCoverage.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,9 @@ float FacetNoise(uint32_t i) {
   h ^= h >> 13;
   return float(h & 0xffff) / 32767.5f - 1.0f;
 }
+
+// How far a cut piece still reaches under the ground covering it.
+constexpr float kSeamPixels = 2;
 
 }  // namespace
 
@@ -48,6 +52,19 @@ std::optional<Bounds> TerrainRenderer::LocalBounds() const {
   return Bounds{{surface_.front().x, bottom_}, {surface_.back().x, top_}};
 }
 
+bool TerrainRenderer::AddCoverage(const Affine2& toScreen, ScreenCoverage& coverage) const {
+  Color body = materialColor();
+  if (surface_.size() < 2 || !toScreen.IsAxisAligned() || toScreen.d >= 0) return false;
+  if (body.a < 1 || stripColor.a < 1 || bottomColor.a < 1) return false;
+  float bottom = toScreen.Apply({0, bottom_}).y;
+  for (size_t i = 0; i + 1 < surface_.size(); ++i) {
+    Vec2 a = toScreen.Apply(surface_[i]), b = toScreen.Apply(surface_[i + 1]);
+    coverage.AddColumn(a.x, a.y, b.x, b.y, bottom);
+  }
+  coverage.Commit();
+  return true;
+}
+
 void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen) {
   size_t n = surface_.size();
   if (n < 2) return;
@@ -72,9 +89,11 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
   float screenW = context.screenSize.x;
   for (size_t i = 0; i + 1 < n; ++i) {
     Vec2 a = surface_[i], b = surface_[i + 1];
+    ScreenCoverage::Span hidden;
     if (axisAligned) {
       float xa = toScreen.Apply(a).x, xb = toScreen.Apply(b).x;
       if (std::max(xa, xb) < 0 || std::min(xa, xb) > screenW) continue;
+      if (context.coverage) hidden = context.coverage->Covered(xa, xb);
     }
     for (int k = 0; k < bands; ++k) {
       float o0 = offsets[size_t(k)], o1 = offsets[size_t(k) + 1];
@@ -83,18 +102,29 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
       if (a0 <= bottom_ && b0 <= bottom_) break;  // this column's bands ended above
       Color base = bandColors[size_t(k)];
       size_t facet = (i * size_t(bands) + size_t(k)) * 2;
+      Vec2 ta = toScreen.Apply({a.x, a0}), tb = toScreen.Apply({b.x, b0});
+      Vec2 ba = toScreen.Apply({a.x, a1}), bb = toScreen.Apply({b.x, b1});
+      if (!hidden.empty() && std::max(ba.y, bb.y) <= hidden.bottom) {
+        // Nearer ground covers the rows from `hidden.top` down: leave the piece out when it is
+        // all below that, else stop it there (a little under, so no seam shows).
+        // Only a cut under both bottom corners keeps the rest of the piece as it was.
+        float line = hidden.top + kSeamPixels;
+        if (std::min(ta.y, tb.y) >= line) continue;
+        float cut = std::max(line, std::max(ta.y, tb.y));
+        if (ba.y > cut && bb.y > cut) ba.y = bb.y = cut;
+      }
       for (int half = 0; half < 2; ++half) {
         // Two triangles per band piece, shaded apart: the faceted look.
         Color c = base.Scaled(1 + facetShade * shades_[facet + size_t(half)]);
         int first = int(vertices_.size());
         if (half == 0) {
-          vertices_.push_back({toScreen.Apply({a.x, a0}), c, {}});
-          vertices_.push_back({toScreen.Apply({b.x, b0}), c, {}});
-          vertices_.push_back({toScreen.Apply({b.x, b1}), c, {}});
+          vertices_.push_back({ta, c, {}});
+          vertices_.push_back({tb, c, {}});
+          vertices_.push_back({bb, c, {}});
         } else {
-          vertices_.push_back({toScreen.Apply({a.x, a0}), c, {}});
-          vertices_.push_back({toScreen.Apply({b.x, b1}), c, {}});
-          vertices_.push_back({toScreen.Apply({a.x, a1}), c, {}});
+          vertices_.push_back({ta, c, {}});
+          vertices_.push_back({bb, c, {}});
+          vertices_.push_back({ba, c, {}});
         }
         indices_.insert(indices_.end(), {first, first + 1, first + 2});
       }

@@ -36,6 +36,7 @@ class TerrainRenderer final : public Renderer {
 
   void Draw(const RenderContext& context, const Affine2& toScreen) override;
   std::optional<Bounds> LocalBounds() const override;
+  bool AddCoverage(const Affine2& toScreen, ScreenCoverage& coverage) const override;
 
  private:
   std::vector<Vec2> surface_;

@@ -20,6 +20,7 @@ class VirtualCamera final : public Behaviour {
   /// A target to keep in view; with `follow` set as well (and another object) the framing's
   /// centre goes `lookAtWeight` of the way towards it.
   TransformTarget lookAt;
+  /// How far towards `lookAt` the centre goes, 0 to 1.
   float lookAtWeight = 0.5f;
   /// The live camera is the enabled one with the highest priority (the latest enabled on a tie).
   int priority = 10;

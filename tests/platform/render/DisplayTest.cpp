@@ -135,6 +135,15 @@ TEST(Display, WindowHandlesQuitFocusAndPassesEventsOn) {
   EXPECT_TRUE(display->PumpEvents());
   EXPECT_EQ(focus, (std::vector<bool>{false, true}));
   EXPECT_GE(seen - before, 2) << "listeners see every event";
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&e);
+  display->PumpEvents();
+  EXPECT_TRUE(display->fullscreen()) << "F11 goes fullscreen";
+  SDL_PushEvent(&e);
+  display->PumpEvents();
+  EXPECT_FALSE(display->fullscreen()) << "and back";
   EXPECT_TRUE(display->BeginFrame()) << "a window draws every frame";
   display->EndFrame();
 

@@ -115,6 +115,14 @@ TEST(Painter, DrawsIntoPicturesAndReadsThemBack) {
   EXPECT_TRUE(Near(image.PixelAt(10, 30), kRed));
   EXPECT_TRUE(Near(image.PixelAt(50, 30), kBlue)) << "the picture's clear half is transparent";
 
+  // A tint colours the picture; the next plain draw is untinted again.
+  p.Clear(kBlack);
+  p.DrawTexture(*picture, {0, 0, 32, 64}, {0, 1, 0, 1});
+  p.DrawTexture(*picture, {32, 0, 32, 64});
+  image = canvas.Read();
+  EXPECT_TRUE(Near(image.PixelAt(5, 30), kBlack)) << "red tinted green is black";
+  EXPECT_TRUE(Near(image.PixelAt(37, 30), kRed));
+
   Image part = p.ReadPixels({0, 0, 32, 32});
   EXPECT_EQ(part.width(), 32);
   std::unique_ptr<Texture> captured = p.CreateTexture(part);

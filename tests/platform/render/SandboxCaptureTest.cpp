@@ -58,8 +58,8 @@ TEST_F(SandboxCaptureTest, HeadlessScreenshotShowsTheScene) {
   }
   EXPECT_GT(colours.size(), 100u) << "a picture, not a flat fill";
 
-  Color skyTop = Mean(image, 560, 2, 40, 10);
-  Color skyLower = Mean(image, 1100, 250, 20, 10);
+  Color skyTop = Mean(image, 980, 2, 40, 10);
+  Color skyLower = Mean(image, 980, 195, 40, 10);
   Color ground = Mean(image, 600, 690, 80, 20);
   EXPECT_GT(skyTop.b, skyTop.r + 0.3f) << "blue sky at the top";
   EXPECT_GT(skyLower.r + skyLower.g, skyTop.r + skyTop.g) << "the sky lightens towards the horizon";

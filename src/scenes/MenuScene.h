@@ -1,0 +1,13 @@
+#pragma once
+
+struct GameEconomy;
+
+namespace engine {
+class World;
+}
+
+/// Builds scene 0, the menu: the kept progress store (the first one made keeps the run's
+/// progress), a slowly drifting hillside under the sky, the boot splash, and the menu canvas
+/// with the main screen, mode selection, the three level lists, the fade overlay and the loading
+/// panel. `catalogue` is the run's one catalogue; it must outlive every scene.
+void BuildMenuScene(engine::World& world, GameEconomy* catalogue);
