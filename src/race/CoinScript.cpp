@@ -17,6 +17,8 @@ void CoinScript::Start() {
 }
 
 void CoinScript::OnTriggerEnter(engine::Collider& other) {
+  // Several colliders of the vehicle can enter in one step: the first one takes the coin.
+  if (coinCollider && !coinCollider->enabled()) return;
   Motorcycle_Controller* bike =
       GameManager::instance ? GameManager::instance->playerBike.Get() : nullptr;
   if (!bike) return;

@@ -35,6 +35,9 @@ void Explosion::Effects() {
 
 void Explosion::OnTriggerEnter(engine::Collider& other) {
   if (!IsVehicleOrRagdoll(other.gameObject()->layer)) return;
+  // Several colliders can arrive in one step; the first one sets it off.
+  auto* own = gameObject()->GetComponent<engine::Collider>();
+  if (own && !own->enabled()) return;
   Effects();
   auto* source = gameObject()->GetComponent<engine::AudioSource>();
   if (source && explosionSound) source->PlayOneShot(explosionSound);

@@ -114,6 +114,12 @@ int RunLevelGen(const std::vector<std::string>& args, const std::filesystem::pat
     err << "ridgeflip-levelgen: " << why << "\n" << kUsage;
     return 2;
   };
+  for (const std::string& arg : args) {
+    if (arg == "--help") {
+      out << kUsage;
+      return 0;
+    }
+  }
   if (auto error = Parse(args, options)) return refuse(*error);
   for (const char* required : {"scene", "from", "to"}) {
     if (!options.Has(required)) return refuse(std::string("--") + required + " is required");

@@ -14,7 +14,7 @@
 /// with --front/--back/--time, the Challange records at those positions (content/catalogue.json,
 /// values only). Middle segment numbers are 1-based and drawn from A to B - 1 (default: every
 /// middle segment). Nothing is written unless everything checks out. Returns the exit status:
-/// 0 done, 2 refused (the reason goes to `err`), 1 a file could not be written.
+/// 0 done (or --help), 2 refused (the reason goes to `err`), 1 a file could not be written.
 int RunLevelGen(const std::vector<std::string>& args, const std::filesystem::path& contentDir,
                 std::ostream& out, std::ostream& err);
 

@@ -9,10 +9,13 @@
 
 namespace engine {
 class Animator;
-}
+class CameraRig;
+}  // namespace engine
 
 /// A zone that switches animation states and parameters when something enters or leaves it;
-/// by default it drives the vehicle camera's state machine.
+/// by default it drives the vehicle camera's state machine. The race scene's vehicle camera is a
+/// camera rig rather than an animation controller: a record found without a controller drives
+/// the rig's states and bool parameters instead (it has no other kinds).
 class PlayAnimationByTrigger final : public engine::Behaviour {
  public:
   struct BoolParameter {
@@ -35,6 +38,8 @@ class PlayAnimationByTrigger final : public engine::Behaviour {
   struct AnimatorTriggerEvent {
     bool useThisTriggerEvent = false;
     engine::Handle<engine::Animator> animator;
+    /// The camera rig it drives when there is no animation controller.
+    engine::Handle<engine::CameraRig> cameraRig;
     /// Without an `animator`, take the one on the object named `animatorGOName`.
     bool getAnimatorByGOName = true;
     std::string animatorGOName = kVehicleCameraStateObjectName;
@@ -57,4 +62,5 @@ class PlayAnimationByTrigger final : public engine::Behaviour {
 
  private:
   static void Apply(const AnimatorTriggerEvent& record, const std::string& tag);
+  static void ApplyToRig(const AnimatorTriggerEvent& record, engine::CameraRig& rig);
 };

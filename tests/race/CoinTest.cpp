@@ -45,6 +45,15 @@ TEST_F(CoinTest, ACoinIsCollectedOnceAndGoesASecondLater) {
   EXPECT_FALSE(alive);
 }
 
+TEST_F(CoinTest, TwoWheelsInOneStepCollectItOnce) {
+  Coin({0, 1});
+  Frames(1);
+  Part("Front wheel", {0, 1}, Layer("Motorcycle"));
+  Part("Rear wheel", {0, 1.2f}, Layer("Motorcycle"));
+  Frames(2);
+  EXPECT_EQ(gameManager->gameplayCoinsCollected, 1);
+}
+
 TEST_F(CoinTest, WhoCollects) {
   struct Case {
     const char* who;

@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/CameraRig.h"
 #include "platform/render/ParticleSystem.h"
 #include "track/ActiveSwitch.h"
 #include "track/AddForceBike.h"
@@ -105,6 +106,7 @@ TEST_F(TrackObjectsTest, ExplosiveTouchedByTheRagdollCrashesItsVehicleOnce) {
   EXPECT_FALSE(Motorcycle_Controller::crash) << "an object on another layer sets nothing off";
   plain->transform().SetPosition({0, 20});
   ragdoll->transform().SetPosition({0, 5});
+  Part("Ragdoll arm", {0, 5.2f}, Layer("Ragdoll"), false, &bike->transform());  // the same step
   Frames(2);
   EXPECT_TRUE(Motorcycle_Controller::crash) << "the ragdoll's root carries the vehicle";
   EXPECT_FALSE(barrel->GetComponent<Collider>()->enabled());
@@ -456,6 +458,32 @@ TEST_F(TrackObjectsTest, CameraZoneSwitchesTheVehicleCamerasStatesAndParameters)
   Frames(2);
   EXPECT_FALSE(rig->GetBool("Far1"));
   EXPECT_EQ(rig->CurrentState(), AnimationController::kNullState);
+}
+
+TEST_F(TrackObjectsTest, CameraZoneDrivesTheRaceScenesCameraRig) {
+  GameObject* camera = world.CreateObject(kVehicleCameraStateObjectName);
+  auto* rig = camera->AddComponent<CameraRig>();
+  rig->states = {{"Default", {6, {}}}, {"Far1", {9, {}}}, {"Wide", {12, {}}}};
+  rig->parameterStates = {{"Far1", "Far1"}};
+  GameObject* zone = TriggerBox("Camera Zone", {0, 0}, {4, 4});
+  auto* switcher = zone->AddComponent<PlayAnimationByTrigger>();
+  auto& enter = switcher->triggerEnterEvent;
+  enter.useThisTriggerEvent = true;
+  enter.activatorTags = {"Player"};
+  enter.setBool = {{"Far1", true}};
+  auto& exit = switcher->triggerExitEvent;
+  exit.useThisTriggerEvent = true;
+  exit.activatorTags = {"Player"};
+  exit.stateNamesByLayer = {"Wide"};
+  exit.setBool = {{"Far1", false}};
+  Move({0, 0});
+  Frames(2);
+  EXPECT_TRUE(rig->GetBool("Far1"));
+  EXPECT_EQ(rig->currentState(), "Far1");
+  Move({20, 0});
+  Frames(2);
+  EXPECT_FALSE(rig->GetBool("Far1"));
+  EXPECT_EQ(rig->currentState(), "Wide");
 }
 
 TEST_F(TrackObjectsTest, CameraZoneWithoutItsCameraDoesNothing) {
