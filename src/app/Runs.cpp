@@ -1,9 +1,11 @@
 #include "app/Runs.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/GameLoop.h"
 #include "data/EconomyManager.h"
+#include "menu/MainMenuController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -46,6 +48,28 @@ class RaceKeys final : public engine::Behaviour {
   }
 };
 
+// The vehicles, riders and tracks every race scene builds from; null after printing the fault.
+std::optional<RaceSceneContent> LoadRaceContent() {
+  RaceSceneContent content;
+  try {
+    content.vehicles = LoadVehicleContent(engine::Paths::ContentPath());
+    content.tracks =
+        std::make_shared<TrackContent>(TrackContent::Load(engine::Paths::ContentPath()));
+  } catch (const engine::ContentError& e) {
+    std::fprintf(stderr, "ridgeflip: %s\n", e.what());
+    return std::nullopt;
+  }
+  return content;
+}
+
+// Kept across scene loads: the keys that act on the current vehicle.
+void AddRaceKeys(engine::World& world) {
+  engine::World::BuildScope scope(world);
+  engine::GameObject* keys = world.CreateObject("RaceKeys");
+  world.DontDestroyOnLoad(keys);
+  keys->AddComponent<RaceKeys>();
+}
+
 std::unique_ptr<GameLoop> OpenLoop(const GameLoopOptions& options) {
   std::string error;
   std::unique_ptr<GameLoop> loop = GameLoop::Open(options, &error);
@@ -66,25 +90,32 @@ int RunSandbox(const CommandLine& options, GameFiles& files) {
 }
 
 int RunGame(const CommandLine& options, GameFiles& files) {
+  std::optional<RaceSceneContent> content = LoadRaceContent();
+  if (!content) return 1;
   auto loop = OpenLoop(LoopOptionsFor(options, files));
   if (!loop) return 1;
+  engine::World& world = loop->world();
   GameEconomy* catalogue = files.catalogue.get();
-  loop->world().scenes().Register(0, "Menu",
-                                  [catalogue](engine::World& w) { BuildMenuScene(w, catalogue); });
-  loop->world().scenes().LoadScene(0);
+  world.scenes().Register(0, "Menu",
+                          [catalogue](engine::World& w) { BuildMenuScene(w, catalogue); });
+  for (int scene : {kSimpleRaceScene, kChallengeRaceScene, kBonusRaceScene}) {
+    // The menu chose the mode; scene 2 serves Challange and Multiplayer alike.
+    world.scenes().Register(
+        scene, "Race " + std::to_string(scene), [scene, c = *content](engine::World& w) {
+          LevelType mode =
+              MainMenuController::modeType == 2 ? LevelType::Multiplayer : LevelType::Challange;
+          BuildRaceScene(w, scene, c, mode);
+        });
+  }
+  AddRaceKeys(world);
+  world.scenes().LoadScene(0);
   return loop->Run();
 }
 
 int RunRace(const CommandLine& options, GameFiles& files) {
-  RaceSceneContent content;
-  try {
-    content.vehicles = LoadVehicleContent(engine::Paths::ContentPath());
-    content.tracks =
-        std::make_shared<TrackContent>(TrackContent::Load(engine::Paths::ContentPath()));
-  } catch (const engine::ContentError& e) {
-    std::fprintf(stderr, "ridgeflip: %s\n", e.what());
-    return 1;
-  }
+  std::optional<RaceSceneContent> loaded = LoadRaceContent();
+  if (!loaded) return 1;
+  const RaceSceneContent& content = *loaded;
   int vehicles = int(content.vehicles->vehicles.size());
   int riders = int(content.vehicles->riders.size());
   if (options.vehicle && *options.vehicle >= vehicles) {
@@ -107,8 +138,8 @@ int RunRace(const CommandLine& options, GameFiles& files) {
     engine::GameObject* kept = world.CreateObject("Game");
     world.DontDestroyOnLoad(kept);
     kept->AddComponent<EconomyManager>()->Game_Eco = files.catalogue.get();
-    kept->AddComponent<RaceKeys>();
   }
+  AddRaceKeys(world);
   LevelType mode = options.mode == 2 ? LevelType::Multiplayer : LevelType::Challange;
   RegisterRaceScenes(world, content, mode);
   int scene = options.bonus ? kBonusRaceScene
