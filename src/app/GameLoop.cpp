@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/device/ContentJson.h"
+#include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
@@ -76,6 +77,11 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
     DrawAdBanners(painter);
   };
   Canvas::SetScreenSize(loop->display_->size());
+  Display* shown = loop->display_.get();
+  Screen::SetResolutionHandler([shown](int width, int height) {
+    Log::Line("render resolution " + std::to_string(width) + "x" + std::to_string(height));
+    shown->SetRenderResolution(width, height);
+  });
 
   AdServer::Configure(std::move(ads));
   AdServer::AttachTo(world);
@@ -88,6 +94,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
 GameLoop::GameLoop(const GameLoopOptions& options) : options_(options) {}
 
 GameLoop::~GameLoop() {
+  Screen::SetResolutionHandler({});
   pass_.reset();
   ui_.reset();
   world_.reset();
@@ -125,6 +132,8 @@ int GameLoop::Run(const std::function<bool()>& finished) {
       SuspendedFrame();
       continue;
     }
+    display_->SetTargetFrameRate(Device::TargetFrameRate());
+    Screen::SetSize(int(display_->size().x), int(display_->size().y));
     world_->Frame();
     audio_->Update(Time::unscaledDeltaTime());
     if (written) break;

@@ -337,4 +337,12 @@ void Input::ReleaseAll() {
   RefreshBound();
 }
 
+void Input::Rumble(float strength, float seconds) {
+  const auto level = Uint16(std::clamp(strength, 0.0f, 1.0f) * 0xffff);
+  const auto ms = Uint32(std::max(seconds, 0.0f) * 1000);
+  for (const Pad& pad : pads) {
+    if (pad.controller) SDL_GameControllerRumble(pad.controller, level, level, ms);
+  }
+}
+
 }  // namespace engine

@@ -86,6 +86,10 @@ class Input {
   /// Lets go of every key, gamepad control, touch and on-screen control.
   void ReleaseAll();
 
+  /// A haptic pulse: rumbles every open gamepad at `strength` (0 to 1) for `seconds`; nothing
+  /// without one.
+  void Rumble(float strength, float seconds);
+
  private:
   struct Button {
     bool onScreen = false;

@@ -107,9 +107,15 @@ std::string Display::rendererName() const {
 void Display::UpdateLogicalSize() {
   if (!window_) return;
   // Draw in window coordinates (what pointer events use), whatever the pixel density.
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  int w = resolutionWidth_, h = resolutionHeight_;
+  if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
   if (w > 0 && h > 0) SDL_RenderSetLogicalSize(renderer_, w, h);
+}
+
+void Display::SetRenderResolution(int width, int height) {
+  resolutionWidth_ = width;
+  resolutionHeight_ = height;
+  UpdateLogicalSize();
 }
 
 bool Display::PumpEvents() {

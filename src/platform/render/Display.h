@@ -66,6 +66,10 @@ class Display {
   /// Called with the new focus state when the window loses or regains focus.
   std::function<void(bool)> focusChanged;
 
+  /// Draws at this resolution, scaled to the window (SDL maps pointer events back); 0, 0 draws at
+  /// the window's own size. Headless surfaces keep their size.
+  void SetRenderResolution(int width, int height);
+
   bool fullscreen() const { return fullscreen_; }
   /// Switches between the window and fullscreen on the desktop's resolution.
   void SetFullscreen(bool fullscreen);
@@ -104,6 +108,7 @@ class Display {
   std::vector<Capture> captures_;
   bool quit_ = false, focus_ = true, fullscreen_ = false, drawing_ = false;
   double nextFrameAt_ = 0;  // seconds on the steady clock
+  int resolutionWidth_ = 0, resolutionHeight_ = 0;
 };
 
 }  // namespace engine
