@@ -129,3 +129,23 @@ void GameManager::enableCheckpoint() {
     if (auto* slider = marker->GetComponentInChildren<Slider>(true)) slider->SetValue(value);
   }
 }
+
+std::function<void(int, int)> GameManager::renderResolution;
+
+void GameManager::Update() {}
+void GameManager::LevelComplete(float) {}
+void GameManager::SetReverseTimer() {}
+void GameManager::GoToCheckpoint_GiveReward() {}
+void GameManager::GiveReward_Coins2x() {}
+void GameManager::FuelFailedLog() {}
+void GameManager::Hop(float) {}
+void GameManager::SetScreenResolution(int) {}
+void GameManager::InCreaseVideoCameraAngle() {}
+void GameManager::DeCreaseVideoCameraAngle() {}
+void GameManager::ShowUI() {}
+void GameManager::HideUI() {}
+void GameManager::UnloadKaradoSub() {}
+void GameManager::Kaamkabunloadkardo() {}
+Sequence GameManager::StartRace(int) { co_return; }
+Sequence GameManager::LevelCompleteCoroutine(float) { co_return; }
+Sequence GameManager::Thunder() { co_return; }
