@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Analytics.h"
@@ -36,9 +37,6 @@ int GameManager::NumberOfRevivals = 0;
 int GameManager::runLevel = -1;
 int GameManager::runVehicle = -1;
 int GameManager::runCharacter = -1;
-std::function<void(int, int)> GameManager::renderResolution;
-int GameManager::windowWidth = 1280;
-int GameManager::windowHeight = 720;
 
 namespace {
 
@@ -355,11 +353,12 @@ void GameManager::Hop(float direction) {
 }
 
 void GameManager::SetScreenResolution(int newHeight) {
-  if (newHeight <= 0 || windowHeight <= 0) return;
-  int width = int(float(windowWidth) / float(windowHeight) * float(newHeight));
+  if (newHeight <= 0 || engine::Screen::height() <= 0) return;
+  int width =
+      int(float(engine::Screen::width()) / float(engine::Screen::height()) * float(newHeight));
   Log::Line(std::to_string(width) + "x" + std::to_string(newHeight));
-  // Only the render size changes: the desktop window keeps its size and mode.
-  if (renderResolution) renderResolution(width, newHeight);
+  // Only the render size changes: on the desktop the window keeps its size and mode.
+  engine::Screen::SetResolution(width, newHeight, true);
 }
 
 void GameManager::InCreaseVideoCameraAngle() {

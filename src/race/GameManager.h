@@ -35,10 +35,6 @@ class GameManager final : public engine::Behaviour {
   /// Level, vehicle and rider of this run only (a command-line choice), -1 for none; they win
   /// over the stored and trial values and change nothing in the save file or the settings.
   static int runLevel, runVehicle, runCharacter;
-  /// Sets the size frames are rendered at, pixels; unset where nothing can change it.
-  static std::function<void(int width, int height)> renderResolution;
-  /// The window's size, pixels, kept by the app.
-  static int windowWidth, windowHeight;
 
   /// Stars of a finish after this many revive offers: 3, 3, 2, then 1.
   static int StarsFor(int revivals);

@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/device/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/CameraRig.h"
@@ -29,7 +30,8 @@
 
 using namespace engine;
 
-std::function<void()> PlayerScript::warningPulse;
+// A warning-strength pulse: a short, strong rumble of the gamepad where there is one.
+std::function<void()> PlayerScript::warningPulse = [] { engine::Input::Main().Rumble(0.8f, 0.3f); };
 
 namespace {
 
