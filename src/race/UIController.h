@@ -1,45 +1,197 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Sequence.h"
 
 namespace engine {
+class AudioSource;
+struct AudioClip;
+class Button;
+class CanvasScaler;
 class GameObject;
+class Slider;
 class Text;
+class UiImage;
 }  // namespace engine
 
-/// The race HUD. This holds what the vehicle, the rider and the pickups touch; every object
-/// field may be null until the HUD is built.
+/// The race HUD: texts, gauges, control buttons and every panel of the race (pause, revive
+/// offer, restart, result, tutorials, trial end). Every object field may be null: the HUD works
+/// with whatever the scene wires.
 class UIController final : public engine::Behaviour {
  public:
   /// The HUD of the loaded race scene, or null.
   static UIController* instance;
 
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
-  /// Shows a short info text ("Checkpoint!", "Tank Refill").
-  void EnableInfo(std::string text);
-
-  /// Stunt points per direction.
-  int frontflipScore = 0;
-  int backflipScore = 0;
-  /// Set by the tutorial to suppress a lean direction.
-  bool leftfalse = false;
-  bool rightfalse = false;
-  /// The last info text asked for.
-  std::string infoText;
-
+  // In-race HUD.
   engine::GameObject* inGameUIPanel = nullptr;
+  engine::GameObject* pausePanel = nullptr;
+  engine::GameObject* pauseButton_InGame = nullptr;
+  engine::GameObject* startCountdownPanel = nullptr;
+  engine::GameObject* challangeInfoPanel = nullptr;
+  engine::Text* totalTimeText = nullptr;
+  engine::Text* totalStuntText = nullptr;
+  engine::Text* frontFlipTextChallange = nullptr;
+  engine::Text* backFlipTextChallange = nullptr;
+  engine::Text* gameplayTimerText = nullptr;
+  engine::Text* gameplayStuntsText = nullptr;
+  engine::Text* gameplayCoinsText = nullptr;
+  engine::Text* inGameLeveltext = nullptr;
+  /// The level number; the start segment's sign may replace it.
+  engine::GameObject* currentOpenedLevel = nullptr;
+  /// Short notices ("Checkpoint!", "Tank Refill"); the scene hides it again.
+  engine::Text* infoText = nullptr;
+  /// The last notice asked for (kept even without an info text).
+  std::string infoMessage;
+  engine::Slider* playerProgressSlider = nullptr;
+  /// Parent of the checkpoint markers on the progress bar.
+  engine::GameObject* checkpointsProgressSliderVal = nullptr;
+  /// The fuel gauge; it carries the `FuelSystem`.
+  engine::GameObject* fuelSlider = nullptr;
   engine::GameObject* checkpointButton = nullptr;
   engine::GameObject* checkpointButtonGlow = nullptr;
+  /// The on-screen control buttons.
+  std::vector<engine::Button*> inGameUIButtonHandlers;
   engine::GameObject* playerBailoutDistanceObject = nullptr;
-  engine::GameObject* bailoutDistanceNewRecordObject = nullptr;
-  engine::GameObject* checkpointsProgressSliderVal = nullptr;
   /// The bail-out distance and its record ("12.3m").
   engine::Text* playerBailoutDistanceText = nullptr;
   engine::Text* playerBailoutMaxtDistanceText = nullptr;
-  /// The start segment's sign that shows the level number.
-  engine::GameObject* currentOpenedLevel = nullptr;
+  engine::GameObject* bailoutDistanceNewRecordObject = nullptr;
+  engine::CanvasScaler* canvasScaler = nullptr;
+
+  // Revive offer and failure panels.
+  engine::GameObject* goToCheckpoint_RewardedVideoPanel = nullptr;
+  engine::GameObject* noThanksButton = nullptr;
+  engine::UiImage* reviveTimerImage = nullptr;
+  bool reviveTimerActive = false;
+  /// The offer's nominal time, seconds.
+  float reviveTimerMax = 5;
+  float reviveTimerVal = 0;
+  engine::GameObject* inGameUI_RestartLevelButton = nullptr;
+  engine::GameObject* FailedTimesUp = nullptr;
+  engine::GameObject* rewardedVideoNotAvailablePanel = nullptr;
+  engine::Text* pauseGameplayTimeText = nullptr;
+  engine::Text* pauseCoinsText = nullptr;
+  /// The loading overlay; may carry a `hintLoading`.
+  engine::GameObject* loading = nullptr;
+
+  /// Flip points of this attempt, 200 per flip.
+  int frontflipScore = 0;
+  int backflipScore = 0;
+  int RequiredStunts = 0;
+  int RequiredStuntsFront = 0;
+  int RequiredStuntsBack = 0;
+  /// Flips finished in this challenge attempt.
+  int FinshedStunt = 0;
+
+  // Result screen.
+  engine::GameObject* levelCompletePanel = nullptr;
+  std::vector<engine::GameObject*> stars;
+  /// The star burst template (with a `starFxController`), built anew for each result.
+  engine::Prefab starFx;
+  engine::GameObject* newRecordObject = nullptr;
+  engine::Text* finalTimeText = nullptr;
+  engine::Text* frontFlipText = nullptr;
+  engine::Text* backFlipText = nullptr;
+  engine::Text* coinsCollectedText = nullptr;
+  engine::Text* scoreText = nullptr;
+  engine::Text* TotalCoinsText = nullptr;
+  engine::GameObject* buttonsBlock = nullptr;
+  engine::Button* coins2xButton = nullptr;
+  engine::AudioSource* audioSource = nullptr;
+  std::shared_ptr<const engine::AudioClip> tickSound;
+  engine::GameObject* failedStuntPanelOnComplete = nullptr;
+  engine::GameObject* RateUsPanel = nullptr;
+  /// The store page the rating prompt opens.
+  std::string storePage = "https://ridgeflip.example/store";
+
+  // Tutorials.
+  engine::GameObject* raceTutorial = nullptr;
+  engine::GameObject* brakeTutorial = nullptr;
+  engine::GameObject* reverseTutorial = nullptr;
+  engine::GameObject* leftTutorial = nullptr;
+  engine::GameObject* rightTutorial = nullptr;
+  engine::GameObject* accelerate = nullptr;
+  engine::GameObject* reverse = nullptr;
+  engine::GameObject* brake = nullptr;
+  engine::GameObject* left = nullptr;
+  engine::GameObject* right = nullptr;
+  /// Read by the vehicle: true suppresses the lean-back / lean-forward torque.
+  bool leftfalse = false;
+  bool rightfalse = false;
+
+  // Trial rides.
+  engine::GameObject* freeTrialPopup = nullptr;
+
+  // Button operations.
+  void PauseButton();
+  void ResumeButton();
+  void CheckpointButtonDown();
+  void CheckpointButtonUp();
+  void PlayerEject();
+  void BikeBunnyHop(float direction);
+  void RestartButton();
+  void GoToMainMenuButton();
+  void Discleinfo();
+  void GoToCheckpoint_ShowRewardedVideo();
+  void ReviveClicked();
+  void ReviveNoThanks();
+  void Refuel_Showrewarded();
+  void ShowBigBanner();
+  void RewardedVideoComplete();
+  void LevelFailAdcAll() {}
+
+  // Called by the race.
+  void SetInfoChallange();
+  /// Shows a short info text ("Checkpoint!", "Tank Refill").
+  void EnableInfo(std::string st);
+  void FuelFill();
+  /// Counts `textComponent` up from `start` to `end` by 10 a frame.
+  void LerpScoreText(int start, int end, engine::Text* textComponent, std::string textPrefix,
+                     std::string textSuffix, bool soundplay);
+  void OnLevelComplete();
+  void StartsReward(int i);
+  /// The failed-challenge notice, then the restart panel.
+  engine::Sequence FailOnSuccesses();
+  void EnableFreeTrialPopup();
+  void TrialOver();
+  void StartTutorial(const std::string& tutorialType);
+
+  // Result screen and what follows.
+  void ShowRewardedVideo_Coins2x();
+  void LoadNextLevelButton();
+  void nextScene();
+  void AcceptToRate();
+  void DenyRating();
+  void ActivataeRatePanel() {}
+
+ private:
+  engine::Sequence CheckpointCheckCoroutine();
+  engine::Sequence disableinfo();
+  engine::Sequence loadmainMenu();
+  engine::Sequence LerpScoreTextCoroutine(int start, int end, engine::Text* textComponent,
+                                          std::string textPrefix, std::string textSuffix,
+                                          bool soundplay);
+  engine::Sequence ShowRewardStars();
+  engine::Sequence LoadnextScene();
+  engine::Sequence TrialOverCoroutine();
+  engine::Sequence limitTimer();
+  engine::Sequence limitTimerRight();
+  void ShowLoading();
+
+  bool checkpointDown = false;
+  float tempCoins = 0;
+  bool limitStart = false;
+  bool limitStartRight = false;
+  engine::SequenceHandle limitLeftRun{};
+  engine::SequenceHandle limitRightRun{};
 };
