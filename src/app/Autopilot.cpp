@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "race/FuelSystem.h"
 #include "race/GameManager.h"
 #include "race/UIController.h"
 #include "vehicle/Motorcycle_Controller.h"
@@ -115,6 +116,18 @@ int Autopilot::WantedFlipDirection() const {
 }
 
 void Autopilot::Update() {
+  // The offers a player would take: the free revive and the refuel video.
+  UIController* ui = UIController::instance;
+  bool reviveShown = ui && ui->goToCheckpoint_RewardedVideoPanel &&
+                     ui->goToCheckpoint_RewardedVideoPanel->activeInHierarchy();
+  if (reviveShown && !reviveTaken) ui->ReviveClicked();
+  reviveTaken = reviveShown;
+  FuelSystem* fuel = ui && ui->fuelSlider ? ui->fuelSlider->GetComponent<FuelSystem>() : nullptr;
+  bool refuelShown =
+      fuel && fuel->PanelForRefillFuel && fuel->PanelForRefillFuel->activeInHierarchy();
+  if (refuelShown && !refuelTaken) ui->Refuel_Showrewarded();
+  refuelTaken = refuelShown;
+
   GameManager* gm = GameManager::instance;
   Motorcycle_Controller* bike = gm ? gm->playerBike.Get() : nullptr;
   if (!bike || !bike->body || !bike->frontWheel || Motorcycle_Controller::crashed || gm->ended ||

@@ -5,7 +5,8 @@
 /// The demo driver: rides the current race through the same virtual buttons a player presses.
 /// It keeps the throttle open, holds the frame at the angle of the ground it will land on, turns
 /// the flips a challenge still asks for when the airtime allows (a flip risks the landing, so
-/// only where it counts), and hops when stuck.
+/// only where it counts), and hops when stuck. It takes the free revive and the refuel video
+/// when the HUD offers them.
 /// Kept across scene loads; it drives whatever vehicle the race controller has.
 class Autopilot final : public engine::Behaviour {
  public:
@@ -23,6 +24,7 @@ class Autopilot final : public engine::Behaviour {
 
   bool accelerating = false, leaningBack = false, leaningForward = false, hopping = false;
   bool wasInAir = false;
+  bool reviveTaken = false, refuelTaken = false;  // once per showing of the offer
   float landingAngle = 0;  // the flight's target frame angle, degrees (unwrapped)
   float stuckSeconds = 0;
   float spinRate = 300;  // the fastest turn seen in the air, degrees per second

@@ -17,9 +17,8 @@ using namespace engine;
 
 namespace {
 
-// Whether the HUD offers a way on after a crash (the revive).
-bool ReviveOffered() {
-  return false;
+bool Shown(const GameObject* o) {
+  return o && o->activeInHierarchy();
 }
 
 }  // namespace
@@ -27,21 +26,33 @@ bool ReviveOffered() {
 void RaceWatch::Update() {
   if (outcome_) return;
   GameManager* gm = GameManager::instance;
+  UIController* ui = UIController::instance;
   Motorcycle_Controller* bike = gm ? gm->playerBike.Get() : nullptr;
-  if (BodyTrigger::finish) {
+  // The result sequence freezes the world as the result screen opens.
+  if (gm && gm->ended && (Time::timeScale() == 0 || (ui && Shown(ui->levelCompletePanel)))) {
     outcome_ = RaceOutcome::Finished;
     return;
   }
+  if (ui && (Shown(ui->inGameUI_RestartLevelButton) || Shown(ui->failedStuntPanelOnComplete))) {
+    outcome_ = RaceOutcome::Failed;
+    return;
+  }
+  double now = Time::time();
+  if (BodyTrigger::finish && !finishAt) finishAt = now;
   bool crashed = Motorcycle_Controller::crashed;
   if (crashed && !wasCrashed) {
     ++crashes;
-    crashedAt = Time::time();
+    crashedAt = now;
   }
   wasCrashed = crashed;
   bool ejected = bike && bike->hasEjected;
   if (ejected && !wasEjected) ++bailouts;
   wasEjected = ejected;
-  if (crashed && !ReviveOffered() && Time::time() - crashedAt >= kOfferWaitSeconds) {
+  // A finish that completes nothing (a challenge short of flips), or a crash that offers
+  // nothing, ends the race once the offer would have come.
+  bool offered = ui && Shown(ui->goToCheckpoint_RewardedVideoPanel);
+  if ((finishAt && !(gm && gm->ended) && now - *finishAt >= kOfferWaitSeconds) ||
+      (crashed && !offered && now - crashedAt >= kOfferWaitSeconds)) {
     outcome_ = RaceOutcome::Failed;
   }
 }
@@ -65,6 +76,9 @@ void RaceWatch::Fill(RaceReport& report) const {
   report.vehicle = gm->currentVehicle;
   report.character = gm->currentCharacter;
   report.gameplayTimer = gm->gameplayTimer;
+  report.stars = gm->rewardedStars;
+  report.timeCompleteCoins = gm->timeCompleteCoins;
+  report.rewardedCoins = gm->rewardedCoins;
   report.coinsCollected = gm->gameplayCoinsCollected;
   report.trackDistance = gm->trackDistance;
   Motorcycle_Controller* bike = gm->playerBike.Get();

@@ -63,6 +63,12 @@ TEST_F(RaceRunTest, AutopilotFinishesTheFirstTutorialLevel) {
   EXPECT_EQ(r["crashes"], 0);
   EXPECT_GT(r["progress"].get<double>(), 0.9);
   EXPECT_LT(r["gameSeconds"].get<double>(), 120);
+  // A real race: the completion is paid and written.
+  EXPECT_EQ(r["stars"], 3);
+  EXPECT_GT(r["coinBalance"].get<int>(), 0);
+  nlohmann::json info =
+      nlohmann::json::parse(RunGame("--info --data-dir '" + dir.string() + "'").out);
+  EXPECT_EQ(info["coins"], r["coinBalance"]);
 }
 
 TEST_F(RaceRunTest, ReportGoesToAFile) {
