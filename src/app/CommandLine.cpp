@@ -128,6 +128,25 @@ const std::vector<Flag>& Flags() {
          o.ads = *mode;
          return std::string();
        }},
+      {"--autopilot", false, "", "the demo driver rides the race (with --mode)",
+       [](CommandLine& o, const std::string&) {
+         o.autopilot = true;
+         return std::string();
+       }},
+      {"--seconds", true, "S", "end the race after S seconds of game time (default 600)",
+       [](CommandLine& o, const std::string& v) {
+         double s;
+         if (!ParseSeconds(v, s) || s <= 0)
+           return "--seconds needs a number of seconds above 0, not '" + v + "'";
+         o.seconds = s;
+         return std::string();
+       }},
+      {"--report", true, "FILE|-", "write the race's outcome as JSON to FILE, or stdout for -",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("--report needs a file name or -");
+         o.report = v;
+         return std::string();
+       }},
   };
   return flags;
 }
@@ -174,6 +193,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.screenshot.empty() && o.at) result.error = "--at needs --screenshot FILE";
   if (!o.mode && (o.level || o.bonus || o.vehicle || o.character)) {
     result.error = "--level, --bonus, --vehicle and --character need --mode M";
+  }
+  if (!o.mode && (o.autopilot || o.seconds || !o.report.empty())) {
+    result.error = "--autopilot, --seconds and --report need --mode M";
   }
   if (o.mode && (o.info || o.sandbox)) result.error = "--mode cannot go with --info or --sandbox";
   return result;

@@ -27,7 +27,15 @@ struct CommandLine {
   std::optional<int> vehicle;
   std::optional<int> character;
   engine::AdFillMode ads = engine::AdFillMode::Fill;
+  // A scripted race: the demo driver rides, the run ends after `seconds` of game time at the
+  // latest, and a JSON report goes to `report` ("-" for stdout).
+  bool autopilot = false;
+  std::optional<double> seconds;
+  std::string report;
 };
+
+/// Game seconds a race run lasts at most unless `--seconds` says otherwise.
+inline constexpr double kDefaultRaceSeconds = 600;
 
 /// Levels per mode; the level lists hold at most this many.
 inline constexpr int kLevelsPerMode = 30;

@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include <SDL2/SDL_events.h>
+#include <time.h>
 
 #include "data/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
@@ -27,6 +28,17 @@
 #include "rewards/HousePromotions.h"
 
 using namespace engine;
+
+namespace {
+
+// CPU time of this thread: what a frame costs, whatever else the machine runs.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+}  // namespace
 
 std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::string* error) {
   std::unique_ptr<GameLoop> loop(new GameLoop(options));
@@ -134,7 +146,9 @@ int GameLoop::Run(const std::function<bool()>& finished) {
     }
     display_->SetTargetFrameRate(Device::TargetFrameRate());
     Screen::SetSize(int(display_->size().x), int(display_->size().y));
+    double before = ThreadCpuMs();
     world_->Frame();
+    frameCpuMs_.push_back(ThreadCpuMs() - before);
     audio_->Update(Time::unscaledDeltaTime());
     if (written) break;
     if (options_.maxSeconds > 0 && Time::time() + kTimeEpsilon >= options_.maxSeconds) break;

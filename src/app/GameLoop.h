@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/AdServer.h"
 
@@ -46,6 +47,8 @@ class GameLoop {
   /// Runs frames until a quit, the screenshot, `maxSeconds` or `finished()`; returns the exit
   /// status (0, or 1 when the screenshot could not be written).
   int Run(const std::function<bool()>& finished = {});
+  /// CPU milliseconds of each world frame run so far (frames an ad suspends aside).
+  const std::vector<double>& frameCpuMs() const { return frameCpuMs_; }
 
  private:
   explicit GameLoop(const GameLoopOptions& options);
@@ -57,4 +60,5 @@ class GameLoop {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::EventSystem> ui_;
   std::unique_ptr<engine::RenderPass> pass_;
+  std::vector<double> frameCpuMs_;
 };

@@ -1,13 +1,19 @@
 #include "app/Runs.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
+#include "app/Autopilot.h"
 #include "app/GameLoop.h"
+#include "app/RaceReport.h"
+#include "app/RaceWatch.h"
 #include "data/EconomyManager.h"
 #include "menu/MainMenuController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/Paths.h"
@@ -23,6 +29,9 @@
 
 namespace {
 
+// Real seconds past the race's limit after which a frozen race ends too.
+constexpr double kFrozenGraceSeconds = 60;
+
 GameLoopOptions LoopOptionsFor(const CommandLine& options, GameFiles& files) {
   GameLoopOptions loop;
   loop.headless = options.headless;
@@ -30,8 +39,8 @@ GameLoopOptions LoopOptionsFor(const CommandLine& options, GameFiles& files) {
   loop.atSeconds = options.at.value_or(0);
   loop.adFill = options.ads;
   loop.catalogue = files.catalogue.get();
-  // A headless run with nothing to capture would never end.
-  if (options.headless && options.screenshot.empty()) loop.maxSeconds = 10;
+  // A headless run with nothing to capture would never end; a race run ends itself.
+  if (options.headless && options.screenshot.empty() && !options.mode) loop.maxSeconds = 10;
   return loop;
 }
 
@@ -140,10 +149,47 @@ int RunRace(const CommandLine& options, GameFiles& files) {
     kept->AddComponent<EconomyManager>()->Game_Eco = files.catalogue.get();
   }
   AddRaceKeys(world);
+  RaceWatch* watch = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    engine::GameObject* runner = world.CreateObject("RaceRunner");
+    world.DontDestroyOnLoad(runner);
+    watch = runner->AddComponent<RaceWatch>();
+    if (options.autopilot) runner->AddComponent<Autopilot>();
+  }
   LevelType mode = options.mode == 2 ? LevelType::Multiplayer : LevelType::Challange;
   RegisterRaceScenes(world, content, mode);
   int scene = options.bonus ? kBonusRaceScene
                             : (*options.mode == 0 ? kSimpleRaceScene : kChallengeRaceScene);
   world.scenes().LoadScene(scene);
-  return loop->Run();
+
+  double seconds = options.seconds.value_or(kDefaultRaceSeconds);
+  auto started = std::chrono::steady_clock::now();
+  int status = loop->Run([&] {
+    if (watch->outcome()) return true;
+    // A world frozen by a panel waiting for a player would never reach the limit in game time.
+    return engine::Time::time() + engine::kTimeEpsilon >= seconds ||
+           engine::Time::unscaledTime() >= seconds + kFrozenGraceSeconds;
+  });
+  RaceReport report;
+  report.outcome = watch->outcome().value_or(RaceOutcome::Timeout);
+  report.mode = *options.mode;
+  report.bonus = options.bonus;
+  report.level = options.level.value_or(1);
+  watch->Fill(report);
+  report.gameSeconds = engine::Time::time();
+  report.frames = engine::Time::frameCount();
+  report.fixedSteps = engine::Time::fixedStepCount();
+  report.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  report.frameCpuMs = loop->frameCpuMs();
+  engine::Log::Line(std::string("race ended: ") + RaceOutcomeName(report.outcome));
+  if (!options.report.empty()) {
+    std::string error;
+    if (!WriteRaceReport(report, options.report, &error)) {
+      std::fprintf(stderr, "ridgeflip: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  return status;
 }

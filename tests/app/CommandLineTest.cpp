@@ -26,7 +26,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--at", "-1", "--screenshot", "a.png"}, "--at needs a number"},
         BadCase{{"--screenshot", "a.png"}, "--screenshot needs --at"},
         BadCase{{"--at", "2"}, "--at needs --screenshot"},
-        BadCase{{"--data-dir", ""}, "needs a folder"}, BadCase{{"--info=yes"}, "takes no value"}));
+        BadCase{{"--data-dir", ""}, "needs a folder"}, BadCase{{"--info=yes"}, "takes no value"},
+        BadCase{{"--mode", "0", "--seconds", "0"}, "--seconds needs a number"},
+        BadCase{{"--mode", "0", "--seconds", "inf"}, "--seconds needs a number"},
+        BadCase{{"--mode", "0", "--report", ""}, "--report needs a file name"},
+        BadCase{{"--autopilot"}, "need --mode"}, BadCase{{"--report", "-"}, "need --mode"}));
+
+TEST(CommandLine, ReadsTheRaceRunOptions) {
+  CommandLineResult r = ParseCommandLine(
+      {"--mode", "1", "--level", "4", "--autopilot", "--seconds=90.5", "--report", "-"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.autopilot);
+  EXPECT_EQ(r.options.seconds, 90.5);
+  EXPECT_EQ(r.options.report, "-");
+  EXPECT_FALSE(ParseCommandLine({"--mode", "1"}).options.seconds);
+}
 
 TEST(CommandLine, ReadsEveryOption) {
   CommandLineResult r =
@@ -45,8 +59,8 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = CommandLineHelp();
-  for (const char* flag :
-       {"--help", "--version", "--info", "--data-dir", "--content-dir", "--seed"}) {
+  for (const char* flag : {"--help", "--version", "--info", "--data-dir", "--content-dir", "--seed",
+                           "--autopilot", "--seconds", "--report"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

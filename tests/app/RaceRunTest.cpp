@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "RunGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RaceRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("ridgeflip-race-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A headless race with the report on stdout; the report, or a failed assertion.
+  nlohmann::json Race(const std::string& args) {
+    GameRun run =
+        RunGame("--headless --seed 1 --data-dir '" + dir.string() + "' --report - " + args);
+    EXPECT_EQ(run.status, 0) << args;
+    return nlohmann::json::parse(run.out);  // throws unless exactly one value
+  }
+  fs::path dir;
+};
+
+TEST_F(RaceRunTest, ReportHoldsExactlyItsKeys) {
+  nlohmann::json r = Race("--mode 0 --level 3 --seconds 2");
+  std::set<std::string> keys;
+  for (auto& [key, value] : r.items()) keys.insert(key);
+  EXPECT_EQ(
+      keys,
+      (std::set<std::string>{
+          "outcome",         "mode",        "level",          "bonus",         "vehicle",
+          "character",       "finished",    "crashes",        "bailouts",      "revivals",
+          "gameplayTimer",   "gameSeconds", "frames",         "fixedSteps",    "stars",
+          "coinsCollected",  "stuntScore",  "frontflipScore", "backflipScore", "timeCompleteCoins",
+          "rewardedCoins",   "coinBalance", "trackDistance",  "progress",      "wallSeconds",
+          "simulationSpeed", "frameCpuMs"}));
+  EXPECT_EQ(r["outcome"], "timeout");
+  EXPECT_EQ(r["mode"], 0);
+  EXPECT_EQ(r["level"], 3);
+  EXPECT_EQ(r["finished"], false);
+  EXPECT_NEAR(r["gameSeconds"].get<double>(), 2, 0.05);
+  // 1/60 s frames and 0.02 s steps over two seconds.
+  EXPECT_NEAR(r["frames"].get<double>(), 120, 2);
+  EXPECT_NEAR(r["fixedSteps"].get<double>(), 100, 2);
+  EXPECT_GT(r["trackDistance"].get<double>(), 0);
+  EXPECT_GE(r["frameCpuMs"]["p99"].get<double>(), r["frameCpuMs"]["median"].get<double>());
+}
+
+TEST_F(RaceRunTest, AutopilotFinishesTheFirstTutorialLevel) {
+  nlohmann::json r = Race("--mode 0 --level 1 --vehicle 0 --autopilot --seconds 120");
+  EXPECT_EQ(r["outcome"], "finished") << r.dump();
+  EXPECT_EQ(r["finished"], true);
+  EXPECT_EQ(r["crashes"], 0);
+  EXPECT_GT(r["progress"].get<double>(), 0.9);
+  EXPECT_LT(r["gameSeconds"].get<double>(), 120);
+  // A real race: the completion is paid and written.
+  EXPECT_EQ(r["stars"], 3);
+  EXPECT_GT(r["coinBalance"].get<int>(), 0);
+  nlohmann::json info =
+      nlohmann::json::parse(RunGame("--info --data-dir '" + dir.string() + "'").out);
+  EXPECT_EQ(info["coins"], r["coinBalance"]);
+}
+
+TEST_F(RaceRunTest, ReportGoesToAFile) {
+  fs::create_directories(dir);
+  fs::path file = dir / "report.json";
+  GameRun run = RunGame("--headless --seed 1 --data-dir '" + dir.string() +
+                        "' --mode 1 --level 2 --seconds 1 --report '" + file.string() + "'");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  std::ifstream in(file);
+  nlohmann::json r = nlohmann::json::parse(in);
+  EXPECT_EQ(r["mode"], 1);
+  EXPECT_EQ(r["level"], 2);
+}
+
+TEST_F(RaceRunTest, BadValuesExitWithStatusTwo) {
+  for (const char* args :
+       {"--mode 0 --seconds 0", "--mode 0 --seconds -5", "--mode 0 --seconds x",
+        "--mode 0 --seconds nan", "--mode 0 --report ''", "--autopilot", "--seconds 5",
+        "--report -", "--mode 0 --vehicle 999 --report -", "--mode 0 --character 999 --report -"}) {
+    GameRun run = RunGame("--headless --data-dir '" + dir.string() + "' " + args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(run.out, "") << args;
+  }
+}
+
+}  // namespace
