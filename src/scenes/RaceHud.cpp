@@ -254,7 +254,7 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
 
   // Top middle: the progress bar with the checkpoint markers over it.
   Slider* progress =
-      Gauge(panel, "Progress", RectDef::At({0.5f, 1}, {360, 22}, {-10, -36}), Color::Hex(0x59c135));
+      Gauge(panel, "Progress", RectDef::At({0.5f, 1}, {300, 22}, {40, -36}), Color::Hex(0x59c135));
   ui.playerProgressSlider = progress;
   Image(progress->gameObject(), "Flag", RectDef::At({1, 0.5f}, {40, 40}, {30, 6}), kWhite, "flag")
       ->raycastTarget = false;
