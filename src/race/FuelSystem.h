@@ -38,4 +38,5 @@ class FuelSystem final : public engine::Behaviour {
 
   engine::SequenceHandle _coroutine;
   engine::TweenHandle gaugeTween;
+  float fuelLeft = 60;  // ticks
 };

@@ -3,6 +3,10 @@
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "data/SettingsKeys.h"
+#include "menu/MainMenuController.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -10,9 +14,16 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/device/Settings.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/Analytics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "race/Checkpoint.h"
 #include "race/UIController.h"
+#include "rewards/RewardedAdsManager.h"
+#include "rewards/ServicesManager.h"
 #include "track/TrackGenerator.h"
 #include "track/TrackSegment.h"
 #include "vehicle/Motorcycle_Controller.h"
@@ -25,6 +36,9 @@ int GameManager::NumberOfRevivals = 0;
 int GameManager::runLevel = -1;
 int GameManager::runVehicle = -1;
 int GameManager::runCharacter = -1;
+std::function<void(int, int)> GameManager::renderResolution;
+int GameManager::windowWidth = 1280;
+int GameManager::windowHeight = 720;
 
 namespace {
 
@@ -52,11 +66,86 @@ int Checked(int value, int first, int count, int fallback, const char* what) {
   return fallback;
 }
 
+// The mode's level record and its level reward, or nulls for a bonus level or a level outside
+// the table.
+struct LevelRecord {
+  LevelProgress* progress = nullptr;
+  int* reward = nullptr;
+};
+
+template <class Table>
+LevelRecord RecordOf(Table& table, int level) {
+  if (level < 1 || level > int(table.size())) return {};
+  auto& r = table[size_t(level - 1)];
+  return {&r, &r.Reward_coins};
+}
+
+LevelRecord Record(GameEconomy& eco, LevelType mode, int level) {
+  switch (mode) {
+    case LevelType::Simple:
+      return RecordOf(eco.level_details, level);
+    case LevelType::Challange:
+      return RecordOf(eco.level_detailsChallange, level);
+    case LevelType::Multiplayer:
+      return RecordOf(eco.level_detailsMultiplayer, level);
+    default:
+      return {};
+  }
+}
+
+// The analytics event of a mode's level progression; empty for a bonus level.
+std::string ProgressionEvent(LevelType mode) {
+  switch (mode) {
+    case LevelType::Simple:
+      return "LevelProgression";
+    case LevelType::Challange:
+      return "LevelProgression_Challenge";
+    case LevelType::Multiplayer:
+      return "LevelProgression_Multiplayer";
+    default:
+      return "";
+  }
+}
+
+// The integer part of (stars / 3 x reward), in single precision.
+int Share(int stars, int reward) {
+  return int(float(stars) / 3.0f * float(reward));
+}
+
+void PlayRandomClip(AudioSource* source, const std::vector<std::string>& clips, bool loop) {
+  if (!source || clips.empty()) return;
+  source->SetClip(AudioSystem::Clip(clips[size_t(Random::Range(0, int(clips.size())))]));
+  source->SetLoop(loop);
+  source->Play();
+}
+
+void SetShown(GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
 }  // namespace
+
+int GameManager::StarsFor(int revivals) {
+  return revivals <= 1 ? 3 : revivals == 2 ? 2 : 1;
+}
+
+std::string GameManager::LevelText() const {
+  return "Level" + std::to_string(currentLevel);
+}
 
 void GameManager::Awake() {
   instance = this;
   Time::SetTimeScale(1);
+  AudioSystem::SetMasterVolume(1);
+  if (LevelsPlayed < BonusLoad && levelModes != LevelType::BonusLevel) {
+    int mode = MainMenuController::modeType;
+    levelModes = mode == 0   ? LevelType::Simple
+                 : mode == 1 ? LevelType::Challange
+                             : LevelType::Multiplayer;
+  } else {
+    levelModes = LevelType::BonusLevel;
+    LevelsPlayed = 0;
+  }
   currentLevel = Settings::Get(SettingsKeys::CurrentLevel);
   if (Settings::HasKey(SettingsKeys::TrialLevel.name))
     currentLevel = Settings::Get(SettingsKeys::TrialLevel);
@@ -90,10 +179,262 @@ void GameManager::Start() {
       trackGenerator->GenerateTrackPredefinedAtRuntime(currentLevel);
     }
   }
+  switch (levelModes) {
+    case LevelType::Simple:
+      LogStartEvent();
+      StartCoroutine(StartRace(3));
+      break;
+    case LevelType::Challange:
+      SetReverseTimer();
+      LogStartEvent();
+      if (UIController::instance) UIController::instance->SetInfoChallange();
+      break;
+    case LevelType::Multiplayer:
+      StartCoroutine(StartRace(2));
+      LogStartEvent();
+      break;
+    case LevelType::BonusLevel:
+      Analytics::LogEvent("LevelDesignEvents", "BonusLevel", "Started");
+      break;
+  }
+  ShowLevelNumber();
   Motorcycle_Controller::hasEnteredCheckpoint = false;
   Motorcycle_Controller::score = 0;
+  PlayMusic();
+  DrawWeather();
   trackDistance = MeasureTrackDistance();
   if (levelModes != LevelType::BonusLevel && trackGenerator) trackGenerator->CheckIfHasCheckPoint();
+  std::string level = "Level " + std::to_string(currentLevel);
+  Analytics::LogEvent("GameDesign", level, "Character" + std::to_string(currentCharacter + 1));
+  Analytics::LogEvent("GameDesign", level, "Vehicle" + std::to_string(currentVehicle + 1));
+  RewardedAdsManager::SetReceiver(RewardedAdsManager::RewardedVideoType::Revive, *this,
+                                  [this] { GoToCheckpoint_GiveReward(); });
+  RewardedAdsManager::SetReceiver(RewardedAdsManager::RewardedVideoType::Coins2x, *this,
+                                  [this] { GiveReward_Coins2x(); });
+}
+
+void GameManager::LogStartEvent() {
+  Analytics::LogEvent(ProgressionEvent(levelModes), "Started", LevelText());
+}
+
+Sequence GameManager::StartRace(int time) {
+  // Flat ground without a track (the sandbox) has no countdown: it rides at once.
+  if (!trackGenerator) co_return;
+  co_await WaitForEndOfFrame{};
+  co_await WaitForEndOfFrame{};
+  Motorcycle_Controller::isControllable = false;
+  co_await WaitForSeconds{float(time)};
+  ShowPauseButton();
+  if (Motorcycle_Controller::crashed) co_return;
+  Motorcycle_Controller::isControllable = true;
+  if (RaceClockRuns()) timerEnabled = true;
+}
+
+void GameManager::Update() {
+  // The challenge time left when a checkpoint is taken, for a revive after a time-up.
+  if (Checkpoint::lastPoint.Get() != snapshotPoint) {
+    snapshotPoint = Checkpoint::lastPoint.Get();
+    reverseTimeAtCheckpoint = Reverse_Time;
+  }
+  if (timerEnabled) {
+    float step = Time::deltaTime() * Time::timeScale();
+    gameplayTimer += step;
+    if (levelModes == LevelType::Challange) {
+      Reverse_Time -= step;
+      if (Reverse_Time < 0.01f) TimeUp();
+    }
+  }
+  Motorcycle_Controller* bike = playerBike.Get();
+  if (!ended && bike && bike->body && trackGenerator && trackGenerator->currentEndSegment &&
+      trackGenerator->currentEndSegment->segmentEndPoint && trackDistance > 0) {
+    TotalDistanceCovered =
+        Vec3::Distance(trackGenerator->currentEndSegment->segmentEndPoint->position(),
+                       bike->body->transform().position());
+    ratio = TotalDistanceCovered / trackDistance;
+    SetProgress(ratio);
+  }
+}
+
+void GameManager::SetReverseTimer() {
+  trackDistance = MeasureTrackDistance();
+  Log::Line("trackDistance: " + std::to_string(trackDistance));
+  GameEconomy* eco = Catalogue();
+  int multiplier = 15;
+  if (eco && currentLevel >= 1 && currentLevel <= int(eco->level_detailsChallange.size()))
+    multiplier = eco->level_detailsChallange[size_t(currentLevel - 1)].TimeOffsetMultiplier;
+  Reverse_Time = trackDistance / 5.0f * float(multiplier) * 0.5f;
+  reverseTimeAtCheckpoint = Reverse_Time;
+}
+
+void GameManager::LevelComplete(float delay) {
+  if (ended) return;
+  ended = true;
+  timerEnabled = false;
+  trackDistance = MeasureTrackDistance();
+  Log::Line("trackDistance: " + std::to_string(trackDistance));
+  rewardedStars = StarsFor(NumberOfRevivals);
+  const int coins = gameplayCoinsCollected;
+  const int stunts = Motorcycle_Controller::score;
+  GameEconomy* eco = Catalogue();
+  if (levelModes == LevelType::BonusLevel) {
+    rewardedCoins = bonudRewardGive + coins + stunts;
+    if (eco) eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+    Analytics::LogEvent("LevelProgression_Bonus", "Completed", LevelText());
+  } else if (LevelRecord r = eco ? Record(*eco, levelModes, currentLevel) : LevelRecord{};
+             r.progress) {
+    if (levelModes == LevelType::Challange) {
+      *r.reward = 1000;  // every challenge pays the same; the save file doesn't hold it
+      Log::Line("CoinsBata" + std::to_string(1000));
+    }
+    const int reward = *r.reward;
+    LevelProgress& p = *r.progress;
+    if (p.Completed()) {
+      if (gameplayTimer < p.Best_time()) {
+        showBestTimeNewRecord = true;
+        p.SetBest_time(gameplayTimer);
+      }
+      if (p.Most_Stars() < rewardedStars) {
+        timeCompleteCoins = Share(rewardedStars, reward);
+        // Only the share of the newly earned stars is paid again.
+        rewardedCoins = coins +
+                        int(float(rewardedStars) / 3.0f * float(reward) -
+                            float(p.Most_Stars()) / 3.0f * float(reward)) +
+                        stunts;
+        p.SetMost_Stars(rewardedStars);
+      } else {
+        rewardedCoins = coins + (levelModes == LevelType::Multiplayer ? stunts / 10 : stunts);
+      }
+    } else {
+      p.SetCompleted(true);
+      p.SetBest_time(gameplayTimer);
+      showBestTimeNewRecord = true;
+      p.SetMost_Stars(rewardedStars);
+      timeCompleteCoins = Share(rewardedStars, reward);
+      rewardedCoins = coins + timeCompleteCoins + stunts;
+    }
+    eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+    const IntKey key = levelModes == LevelType::Simple      ? SettingsKeys::LevelsUnlocked
+                       : levelModes == LevelType::Challange ? SettingsKeys::ChallangeUnlocked
+                                                            : SettingsKeys::MultiplayerUnlocked;
+    int unlocked = Settings::Get(key);
+    if (currentLevel >= unlocked && unlocked <= 29) Settings::Set(key, currentLevel + 1);
+    Analytics::LogEvent(ProgressionEvent(levelModes), "Completed", LevelText());
+  }
+  StartCoroutine(LevelCompleteCoroutine(delay));
+}
+
+Sequence GameManager::LevelCompleteCoroutine(float delay) {
+  co_await WaitForSeconds{delay};
+  Time::SetTimeScale(0);
+  if (UIController::instance) UIController::instance->OnLevelComplete();
+}
+
+void GameManager::GoToCheckpoint_GiveReward() {
+  HideFailurePanels();
+  if (ServicesManager::instance) ServicesManager::instance->HideAllBannerViews();
+  // A time-up would fire again at once: the challenge gets back the time it had at the
+  // checkpoint.
+  if (levelModes == LevelType::Challange && Reverse_Time < 0.01f && !ended && Checkpoint::lastPoint)
+    Reverse_Time = reverseTimeAtCheckpoint;
+  if (Motorcycle_Controller* bike = playerBike.Get()) bike->ResetToCheckpoint();
+}
+
+void GameManager::GiveReward_Coins2x() {
+  if (GameEconomy* eco = Catalogue())
+    eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+  ShowDoubledCoins();
+}
+
+void GameManager::FuelFailedLog() {
+  if (levelModes == LevelType::BonusLevel) return;
+  Analytics::LogEvent(ProgressionEvent(levelModes), "FuelFailed", LevelText());
+}
+
+void GameManager::Hop(float direction) {
+  if (Motorcycle_Controller* bike = playerBike.Get()) bike->Hop(direction);
+}
+
+void GameManager::SetScreenResolution(int newHeight) {
+  if (newHeight <= 0 || windowHeight <= 0) return;
+  int width = int(float(windowWidth) / float(windowHeight) * float(newHeight));
+  Log::Line(std::to_string(width) + "x" + std::to_string(newHeight));
+  // Only the render size changes: the desktop window keeps its size and mode.
+  if (renderResolution) renderResolution(width, newHeight);
+}
+
+void GameManager::InCreaseVideoCameraAngle() {
+  videoInt = std::min(videoInt + 1, 14);
+  PlayCameraAngle();
+}
+
+void GameManager::DeCreaseVideoCameraAngle() {
+  videoInt = std::max(videoInt - 1, 0);
+  PlayCameraAngle();
+}
+
+void GameManager::PlayCameraAngle() {
+  std::string state = "vid " + std::to_string(videoInt);
+  Log::Line(state);
+  if (_animator) _animator->Play(state);
+}
+
+void GameManager::ShowUI() {
+  if (MainUIPanel) MainUIPanel->alpha = 1;
+}
+
+void GameManager::HideUI() {
+  if (MainUIPanel) MainUIPanel->alpha = 0;
+}
+
+void GameManager::UnloadKaradoSub() {
+  for (GameObject* o : deletethese) Destroy(o);
+  // Clips, pictures and fonts stay loaded for the whole run: there is nothing else to release.
+  Log::Line("UnloadKaradoSub: released " + std::to_string(deletethese.size()) + " objects");
+  deletethese.clear();
+}
+
+void GameManager::Kaamkabunloadkardo() {
+  // The assets are shared by every scene and kept for the run: nothing to unload.
+  Log::Line("Kaamkabunloadkardo: nothing to unload");
+}
+
+void GameManager::PlayMusic() {
+  PlayRandomClip(BGMAudioSource, BGMAudioClips, true);
+  PlayRandomClip(AmbianceAudioSource, AmbianceAudioClips, true);
+}
+
+void GameManager::DrawWeather() {
+  useRain = Random::Range(0, 3) == 0;
+  for (GameObject* o : rainParticles) SetShown(o, useRain);
+  SetShown(rainAudioSource ? rainAudioSource->gameObject() : nullptr, useRain);
+  SetShown(thunderAudioSource ? thunderAudioSource->gameObject() : nullptr, useRain);
+  SetShown(thunderLight, false);
+  StopCoroutine(thunderSequence);
+  thunderSequence = {};
+  if (useRain) {
+    if (rainAudioSource) {
+      rainAudioSource->SetLoop(true);
+      rainAudioSource->Play();
+    }
+    thunderSequence = StartCoroutine(Thunder());
+  }
+}
+
+Sequence GameManager::Thunder() {
+  for (;;) {
+    co_await WaitForSeconds{Random::Range(6.0f, 15.0f)};
+    if (thunderAudioSource && !thunderAudios.empty()) {
+      thunderAudioSource->PlayOneShot(
+          AudioSystem::Clip(thunderAudios[size_t(Random::Range(0, int(thunderAudios.size())))]));
+    }
+    SetShown(thunderLight, true);
+    co_await WaitForSeconds{0.1f};
+    SetShown(thunderLight, false);
+    co_await WaitForSeconds{0.1f};
+    SetShown(thunderLight, true);
+    co_await WaitForSeconds{0.1f};
+    SetShown(thunderLight, false);
+  }
 }
 
 float GameManager::MeasureTrackDistance() const {
@@ -107,6 +448,8 @@ float GameManager::MeasureTrackDistance() const {
 
 bool GameManager::RaceClockRuns() const {
   if (levelModes == LevelType::BonusLevel) return false;
+  // Tutorials are Simple levels: the clock of every other mode runs.
+  if (levelModes != LevelType::Simple) return true;
   GameEconomy* eco = Catalogue();
   if (!eco || currentLevel < 1 || currentLevel > int(eco->level_details.size())) return true;
   return !eco->level_details[size_t(currentLevel - 1)].isTutorial;
@@ -130,22 +473,50 @@ void GameManager::enableCheckpoint() {
   }
 }
 
-std::function<void(int, int)> GameManager::renderResolution;
+void GameManager::ShowLevelNumber() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  if (ui->currentOpenedLevel) {
+    if (auto* text = ui->currentOpenedLevel->GetComponentInChildren<Text>(true))
+      text->text = std::to_string(currentLevel);
+  }
+  if (ui->inGameLeveltext) ui->inGameLeveltext->text = "LEVEL " + std::to_string(currentLevel);
+}
 
-void GameManager::Update() {}
-void GameManager::LevelComplete(float) {}
-void GameManager::SetReverseTimer() {}
-void GameManager::GoToCheckpoint_GiveReward() {}
-void GameManager::GiveReward_Coins2x() {}
-void GameManager::FuelFailedLog() {}
-void GameManager::Hop(float) {}
-void GameManager::SetScreenResolution(int) {}
-void GameManager::InCreaseVideoCameraAngle() {}
-void GameManager::DeCreaseVideoCameraAngle() {}
-void GameManager::ShowUI() {}
-void GameManager::HideUI() {}
-void GameManager::UnloadKaradoSub() {}
-void GameManager::Kaamkabunloadkardo() {}
-Sequence GameManager::StartRace(int) { co_return; }
-Sequence GameManager::LevelCompleteCoroutine(float) { co_return; }
-Sequence GameManager::Thunder() { co_return; }
+void GameManager::ShowPauseButton() {
+  if (UIController* ui = UIController::instance) SetShown(ui->pauseButton_InGame, true);
+}
+
+void GameManager::TimeUp() {
+  timerEnabled = false;
+  if (Motorcycle_Controller* bike = playerBike.Get()) bike->brakingAfterFinish = true;
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  SetShown(Motorcycle_Controller::hasEnteredCheckpoint ? ui->goToCheckpoint_RewardedVideoPanel
+                                                       : ui->inGameUI_RestartLevelButton,
+           true);
+  SetShown(ui->FailedTimesUp, true);
+}
+
+void GameManager::SetProgress(float value) {
+  UIController* ui = UIController::instance;
+  if (ui && ui->playerProgressSlider) ui->playerProgressSlider->SetValue(value);
+}
+
+void GameManager::HideFailurePanels() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  ui->reviveTimerActive = false;
+  ui->reviveTimerVal = ui->reviveTimerMax;
+  SetShown(ui->goToCheckpoint_RewardedVideoPanel, false);
+  SetShown(ui->inGameUI_RestartLevelButton, false);
+  SetShown(ui->noThanksButton, false);
+  SetShown(ui->FailedTimesUp, false);
+}
+
+void GameManager::ShowDoubledCoins() {
+  UIController* ui = UIController::instance;
+  if (!ui) return;
+  if (ui->coins2xButton) ui->coins2xButton->gameObject()->SetActive(false);
+  ui->LerpScoreText(0, 2 * rewardedCoins, ui->scoreText, "+", "", false);
+}

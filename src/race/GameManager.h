@@ -37,6 +37,8 @@ class GameManager final : public engine::Behaviour {
   static int runLevel, runVehicle, runCharacter;
   /// Sets the size frames are rendered at, pixels; unset where nothing can change it.
   static std::function<void(int width, int height)> renderResolution;
+  /// The window's size, pixels, kept by the app.
+  static int windowWidth, windowHeight;
 
   /// Stars of a finish after this many revive offers: 3, 3, 2, then 1.
   static int StarsFor(int revivals);

@@ -1,5 +1,8 @@
 #include "race/PlayerScript.h"
 
+#include "data/EconomyManager.h"
+#include "data/GameEconomy.h"
+#include "data/SettingsKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -8,11 +11,17 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/device/Settings.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/CameraRig.h"
+#include "platform/services/Analytics.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "race/BodyTrigger.h"
 #include "race/GameManager.h"
+#include "race/UIController.h"
+#include "rewards/ServicesManager.h"
 #include "track/Explosion.h"
 #include "vehicle/IK_Snap1.h"
 #include "vehicle/Motorcycle_Controller.h"
@@ -38,6 +47,38 @@ std::vector<Joint*> PartJoints(const Motorcycle_Controller& mc) {
     }
   }
   return joints;
+}
+
+bool TrialRide() {
+  return Settings::HasKey(SettingsKeys::TrialCharacter.name) ||
+         Settings::HasKey(SettingsKeys::TrialVehicle.name) ||
+         Settings::HasKey(SettingsKeys::TrialLevel.name);
+}
+
+void Show(GameObject* o) {
+  if (o) o->SetActive(true);
+}
+
+void RequestInterstitial() {
+  if (ServicesManager::instance) ServicesManager::instance->RequestInterstitial();
+}
+
+std::string LevelText() {
+  return GameManager::instance ? GameManager::instance->LevelText() : "Level1";
+}
+
+// The mode's level progression event, or empty for a bonus level.
+std::string ProgressionEvent() {
+  switch (GameManager::instance ? GameManager::instance->levelModes : LevelType::Simple) {
+    case LevelType::Simple:
+      return "LevelProgression";
+    case LevelType::Challange:
+      return "LevelProgression_Challenge";
+    case LevelType::Multiplayer:
+      return "LevelProgression_Multiplayer";
+    default:
+      return "";
+  }
 }
 
 }  // namespace
@@ -136,7 +177,22 @@ void PlayerScript::OnFinishLineReached() {
   FinishOutcome();
 }
 
-void PlayerScript::FinishOutcome() {}
+void PlayerScript::FinishOutcome() {
+  UIController* ui = UIController::instance;
+  GameManager* gm = GameManager::instance;
+  if (TrialRide()) {
+    // A trial ride earns nothing and unlocks nothing.
+    if (ui) ui->EnableFreeTrialPopup();
+    return;
+  }
+  if (gm && gm->levelModes == LevelType::Challange && ui &&
+      (ui->frontflipScore < ui->RequiredStuntsFront ||
+       ui->backflipScore < ui->RequiredStuntsBack)) {
+    ui->StartCoroutine(ui->FailOnSuccesses());
+    return;
+  }
+  if (gm) gm->LevelComplete(3);
+}
 
 void PlayerScript::OnCrashed() {
   if (warningPulse) warningPulse();
@@ -181,6 +237,77 @@ void PlayerScript::ExplodeBody() {
   if (auto* explosion = mc.body->gameObject()->GetComponent<Explosion>()) explosion->Explode();
 }
 
-void PlayerScript::BailoutEnding() {}
+void PlayerScript::BailoutEnding() {
+  if (UIController* ui = UIController::instance) {
+    Show(ui->checkpointButton);
+    Show(ui->checkpointButtonGlow);
+  }
+  // The clock keeps running and no revive is counted.
+  Analytics::LogEvent("LevelDesignEvents", "BailoutClicked", LevelText());
+}
 
-void PlayerScript::CrashEnding() {}
+void PlayerScript::CrashEnding() {
+  UIController* ui = UIController::instance;
+  if (TrialRide()) {
+    if (ui) ui->EnableFreeTrialPopup();
+    RequestInterstitial();
+    return;
+  }
+  StartCoroutine(AfterCrashWait());
+}
+
+Sequence PlayerScript::AfterCrashWait() {
+  bool checkpointPassed = Motorcycle_Controller::hasEnteredCheckpoint;
+  if (GameManager* gm = GameManager::instance) gm->timerEnabled = false;
+  co_await WaitForSeconds{2.5f};
+  GameManager* gm = GameManager::instance;
+  UIController* ui = UIController::instance;
+  LevelType mode = gm ? gm->levelModes : LevelType::Simple;
+  if (checkpointPassed) {
+    if (ui) {
+      Show(ui->goToCheckpoint_RewardedVideoPanel);
+      if (ui->reviveTimerImage) ui->reviveTimerImage->gameObject()->SetActive(true);
+      ui->reviveTimerVal = ui->reviveTimerMax;
+      ui->reviveTimerActive = true;
+    }
+    // Counted when offered, whether or not the player takes it.
+    GameManager::NumberOfRevivals += 1;
+    RequestInterstitial();
+    if (mode != LevelType::BonusLevel)
+      Analytics::LogEvent(ProgressionEvent(), "Revive", LevelText());
+    if (mode == LevelType::Simple) {
+      if (ServicesManager::instance) ServicesManager::instance->RequestBigBannerNetworkB();
+      Log::Line("revive_Simple");
+    } else if (mode == LevelType::Challange) {
+      Log::Line("revive_Challange");
+    }
+    co_return;
+  }
+  if (ui) Show(ui->inGameUI_RestartLevelButton);
+  RequestInterstitial();
+  // Silence until the next scene restores the volume.
+  AudioSystem::SetMasterVolume(0);
+  if (mode == LevelType::BonusLevel) {
+    RewardCoinsOnBonusFailed();
+  } else {
+    Analytics::LogEvent(ProgressionEvent(), "Failed", LevelText());
+  }
+}
+
+void PlayerScript::RewardCoinsOnBonusFailed() {
+  int sum = (GameManager::instance ? GameManager::instance->gameplayCoinsCollected : 0) +
+            Motorcycle_Controller::score;
+  UIController* ui = UIController::instance;
+  if (ui && ui->inGameUI_RestartLevelButton) {
+    if (Transform* t = ui->inGameUI_RestartLevelButton->transform().Find("bg/RewardCoinsText")) {
+      if (auto* text = t->gameObject().GetComponent<Text>())
+        text->text = "YOU HAVE COLLECTED\n" + std::to_string(sum) + " Coins";
+      t->gameObject().SetActive(true);
+    }
+  }
+  if (EconomyManager::instance && EconomyManager::instance->Game_Eco) {
+    UserStats& stats = EconomyManager::instance->Game_Eco->userstats;
+    stats.SetUser_Coins(stats.User_Coins() + sum);
+  }
+  Analytics::LogEvent("LevelProgression_Bonus", "Failed", LevelText());
+}

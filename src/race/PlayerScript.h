@@ -38,6 +38,8 @@ class PlayerScript final : public engine::Behaviour {
   void OnFinishLineReached();
   /// The controller carried out a crash.
   void OnCrashed();
+  /// A failed bonus level pays the coins collected and the stunt points.
+  void RewardCoinsOnBonusFailed();
 
   /// The device's warning-strength haptic pulse; unset where the device has none.
   static std::function<void()> warningPulse;
@@ -57,4 +59,5 @@ class PlayerScript final : public engine::Behaviour {
   void FinishOutcome();
   void BailoutEnding();
   void CrashEnding();
+  engine::Sequence AfterCrashWait();
 };

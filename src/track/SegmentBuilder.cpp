@@ -24,6 +24,7 @@
 #include "race/Checkpoint.h"
 #include "race/CoinScript.h"
 #include "race/FinishLineTrigger.h"
+#include "race/fuelRefill.h"
 #include "track/ActiveSwitch.h"
 #include "track/TrackSegment.h"
 
@@ -159,6 +160,7 @@ void BuildFuelCan(GameObject& can, int sortingLayer) {
   refill->tag = "Fuel";
   refill->layer = LevelTriggersLayer();
   Trigger(*refill, kFuelTrigger, {});
+  refill->AddComponent<fuelRefill>();
 }
 
 GameObject* BuildFinish(GameObject& parent, const FinishDescription& finish, int sortingLayer) {

@@ -40,7 +40,7 @@ TEST_P(RaceSceneRide, HoldingTheThrottleRidesAlongTheLevel) {
       Input::Main().BeginFrame();
     }
   };
-  frames(30);
+  frames(30 + 3 * 60);  // the start countdown
   Motorcycle_Controller* bike = GameManager::instance->playerBike.Get();
   ASSERT_NE(bike, nullptr) << "the vehicle registers itself after its first frame";
   float startX = bike->body->position().x;
