@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
 #include "race/UIController.h"
+#include "scenes/RaceHud.h"
 #include "track/CameraStateNames.h"
 #include "track/SegmentBuilder.h"
 #include "track/TrackContent.h"
@@ -127,6 +128,8 @@ void BuildRaceScene(World& world, int scene, const RaceSceneContent& content, Le
   auto* spawn = world.CreateObject("PlayerSpawn")->AddComponent<PlayerSpawn>();
   spawn->generator = generator;
   spawn->vehicle = &bike->transform();
+
+  BuildRaceHud(world, *hud->GetComponent<UIController>(), *gm);
 }
 
 void RegisterRaceScenes(World& world, const RaceSceneContent& content, LevelType mode) {

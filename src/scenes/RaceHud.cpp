@@ -1,0 +1,659 @@
+#include "scenes/RaceHud.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/EconomyManager.h"
+#include "menu/RotateLoading.h"
+#include "menu/hintLoading.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/device/ContentJson.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Pictures.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "race/FuelSystem.h"
+#include "race/GameManager.h"
+#include "race/IngameTrials.h"
+#include "race/TutorialActive.h"
+#include "race/Tutorialpanel.h"
+#include "race/UIController.h"
+#include "race/starFxController.h"
+#include "rewards/AdsConfig.h"
+#include "rewards/RewardedAdsManager.h"
+#include "rewards/ServicesManager.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kWhite = Color::Hex(0xffffff);
+const Color kInk = Color::Hex(0x14213d);
+const Color kShadow = Color::Hex(0x0b1020, 0.55f);
+const Color kGold = Color::Hex(0xffc93c);
+const Color kPill = Color::Hex(0x14213d, 0.72f);
+
+// --- Building blocks, in the menu's look ---
+
+const Texture* Picture(const char* name) {
+  return Pictures::Current() ? Pictures::Get(name) : nullptr;
+}
+
+UiImage* Image(GameObject* parent, std::string name, const RectDef& def, Color color,
+               const char* picture = nullptr, float cornerRadius = 0) {
+  auto* image = CreateUiObject(std::move(name), parent, def)->AddComponent<UiImage>();
+  image->color = color;
+  image->texture = picture ? Picture(picture) : nullptr;
+  image->cornerRadius = cornerRadius;
+  image->preserveAspect = picture != nullptr;
+  return image;
+}
+
+UiImage* Stretched(GameObject* parent, std::string name, const RectDef& def, const char* picture) {
+  UiImage* image = Image(parent, std::move(name), def, kWhite, picture);
+  image->preserveAspect = false;
+  return image;
+}
+
+Text* Label(GameObject* parent, std::string name, const RectDef& def, std::string text, float size,
+            Color color = kWhite, TextAnchor alignment = TextAnchor::MiddleCenter,
+            bool bold = true) {
+  auto* label = CreateUiObject(std::move(name), parent, def)->AddComponent<Text>();
+  label->text = std::move(text);
+  label->fontSize = size;
+  label->color = color;
+  label->alignment = alignment;
+  label->bold = bold;
+  return label;
+}
+
+Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, std::string text,
+                    float size, Color color = kWhite,
+                    TextAnchor alignment = TextAnchor::MiddleCenter) {
+  RectDef shadowDef = def;
+  shadowDef.position = def.position + Vec2{1.8f, -3};
+  Label(parent, name + " Shadow", shadowDef, text, size, kShadow, alignment);
+  return Label(parent, std::move(name), def, std::move(text), size, color, alignment);
+}
+
+// A text whose drop shadow follows what the race writes into it.
+class ShadowFollow final : public Behaviour {
+ public:
+  Text* source = nullptr;
+  Text* shadow = nullptr;
+  void LateUpdate() override {
+    if (source && shadow) shadow->text = source->text;
+  }
+};
+
+Text* LiveLabel(GameObject* parent, std::string name, const RectDef& def, std::string text,
+                float size, Color color = kWhite, TextAnchor alignment = TextAnchor::MiddleCenter) {
+  RectDef shadowDef = def;
+  shadowDef.position = def.position + Vec2{1.8f, -3};
+  Text* shadow = Label(parent, name + " Shadow", shadowDef, text, size, kShadow, alignment);
+  Text* face = Label(parent, std::move(name), def, std::move(text), size, color, alignment);
+  auto* follow = face->gameObject()->AddComponent<ShadowFollow>();
+  follow->source = face;
+  follow->shadow = shadow;
+  return face;
+}
+
+Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onClick) {
+  auto* button = object->AddComponent<Button>();
+  button->targetGraphic = target;
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, const char* picture,
+                      std::string label, float fontSize, std::function<void()> onClick,
+                      const char* icon = nullptr) {
+  UiImage* face = Stretched(parent, std::move(name), def, picture);
+  float shift = icon ? def.size.y * 0.3f : 0;
+  ShadowedLabel(face->gameObject(), "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {shift, 4}},
+                std::move(label), fontSize);
+  if (icon) {
+    Image(face->gameObject(), "Icon",
+          RectDef::At({0, 0.5f}, {def.size.y * 0.56f, def.size.y * 0.56f}, {def.size.y * 0.3f, 4}),
+          kWhite, icon);
+  }
+  return AddButton(face->gameObject(), face, std::move(onClick));
+}
+
+Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
+                   const char* icon, std::function<void()> onClick) {
+  RectDef shadowDef = def;
+  shadowDef.position = def.position + Vec2{0, -6};
+  Image(parent, name + " Shadow", shadowDef, face.Scaled(0.6f), nullptr, def.size.x / 2);
+  UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
+  Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
+  return AddButton(disc->gameObject(), disc, std::move(onClick));
+}
+
+// A dimmed screen with a centred panel; returns the dim layer, which shows and hides it.
+GameObject* Popup(GameObject* parent, std::string name, Vec2 size, GameObject** panelOut,
+                  std::string title = "") {
+  UiImage* dim = Image(parent, std::move(name), RectDef::Stretch(), Color::Hex(0x05070d, 0.6f));
+  UiImage* rim = Image(dim->gameObject(), "Panel", RectDef::At({0.5f, 0.5f}, size),
+                       Color::Hex(0x4a6fa5), nullptr, 34);
+  Image(rim->gameObject(), "Face", RectDef::Stretch(8), Color::Hex(0x1d2b44), nullptr, 28);
+  Image(rim->gameObject(), "Shine", {{0, 1}, {1, 1}, {0.5f, 1}, {-40, 70}, {0, -16}},
+        Color::Hex(0xffffff, 0.06f), nullptr, 22);
+  if (!title.empty()) {
+    ShadowedLabel(rim->gameObject(), "Title", RectDef::At({0.5f, 1}, {size.x - 40, 64}, {0, -30}),
+                  std::move(title), 52, kGold);
+  }
+  *panelOut = rim->gameObject();
+  dim->gameObject()->SetActive(false);
+  return dim->gameObject();
+}
+
+// A pill with an icon and a value: the HUD's clock, coins and stunts.
+Text* Counter(GameObject* parent, std::string name, const RectDef& def, const char* icon,
+              std::string text) {
+  UiImage* back = Image(parent, std::move(name), def, kPill, nullptr, def.size.y / 2);
+  back->raycastTarget = false;
+  Image(back->gameObject(), "Icon",
+        RectDef::At({0, 0.5f}, {def.size.y + 6, def.size.y + 6}, {-8, 0}), kWhite, icon)
+      ->raycastTarget = false;
+  return LiveLabel(back->gameObject(), "Value",
+                   RectDef::At({1, 0.5f}, {def.size.x - def.size.y - 10, def.size.y}, {-14, 0}),
+                   std::move(text), def.size.y * 0.62f, kWhite, TextAnchor::MiddleRight);
+}
+
+// A horizontal gauge: a dark track and a coloured fill driven by a slider.
+Slider* Gauge(GameObject* parent, std::string name, const RectDef& def, Color fill) {
+  UiImage* back = Image(parent, std::move(name), def, kPill, nullptr, def.size.y / 2);
+  back->raycastTarget = false;
+  GameObject* area = CreateUiObject("Fill Area", back->gameObject(), RectDef::Stretch(4));
+  UiImage* bar = Image(area, "Fill", RectDef::Stretch(), fill, nullptr, (def.size.y - 8) / 2);
+  bar->raycastTarget = false;
+  auto* slider = back->gameObject()->AddComponent<Slider>();
+  slider->interactable = false;
+  slider->fillRect = bar->gameObject()->GetComponent<RectTransform>();
+  slider->SetValue(0);
+  return slider;
+}
+
+// --- The in-race panel ---
+
+// A control that holds a virtual button while pressed, as the keys do, with its key shown.
+Button* Control(GameObject* parent, std::string name, const RectDef& def, Color face,
+                const char* icon, std::string caption, std::string key, std::string virtualButton) {
+  GameObject* holder = CreateUiObject(name, parent, def);
+  RectDef discDef = RectDef::Stretch();
+  Image(holder, "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -6}}, face.Scaled(0.55f),
+        nullptr, def.size.x / 2);
+  UiImage* disc = Image(holder, "Face", discDef, face.WithAlpha(0.85f), nullptr, def.size.x / 2);
+  if (icon) {
+    Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.26f), kWhite, icon)
+        ->raycastTarget = false;
+  } else {
+    ShadowedLabel(disc->gameObject(), "Caption", RectDef::Stretch(), caption, def.size.x * 0.24f);
+  }
+  UiImage* keyCap =
+      Image(disc->gameObject(), "Key", RectDef::At({0.5f, 0}, {def.size.x * 0.9f, 28}, {0, -14}),
+            Color::Hex(0x05070d, 0.7f), nullptr, 10);
+  keyCap->raycastTarget = false;
+  Label(keyCap->gameObject(), "Text", RectDef::Stretch(), std::move(key), 19, kGold);
+  Button* button = AddButton(disc->gameObject(), disc, nullptr);
+  button->pressedColor = {0.7f, 0.7f, 0.7f, 1};
+  if (!virtualButton.empty()) {
+    button->callButtonUpOnDisable = true;
+    button->onDown.AddListener([virtualButton] { Input::Main().SetButtonDown(virtualButton); });
+    button->onUp.AddListener([virtualButton] { Input::Main().SetButtonUp(virtualButton); });
+  }
+  return button;
+}
+
+// The whole control (face, shadow and key) of a control's button.
+GameObject* Holder(Button* button) {
+  return &button->gameObject()->transform().parent()->gameObject();
+}
+
+// Hides the notice a moment after it is shown.
+class TimedHide final : public Behaviour {
+ public:
+  float seconds = 1.5f;
+  void OnEnable() override { StartCoroutine(HideLater()); }
+
+ private:
+  Sequence HideLater() {
+    co_await WaitForSecondsRealtime{seconds};
+    gameObject()->SetActive(false);
+  }
+};
+
+void BuildInRacePanel(GameObject* canvas, UIController& ui) {
+  GameObject* panel = CreateUiObject("InGameUI", canvas, RectDef::Stretch());
+  ui.inGameUIPanel = panel;
+
+  // Top left: level, clock, stunts and coins.
+  UiImage* levelPill = Image(panel, "Level", RectDef::At({0, 1}, {200, 52}, {24, -22}),
+                             Color::Hex(0xe8412c, 0.9f), nullptr, 26);
+  levelPill->raycastTarget = false;
+  ui.inGameLeveltext = LiveLabel(levelPill->gameObject(), "Text", RectDef::Stretch(), "LEVEL", 30);
+  ui.currentOpenedLevel = ui.inGameLeveltext->gameObject();
+  ui.gameplayTimerText =
+      Counter(panel, "Clock", RectDef::At({0, 1}, {230, 52}, {250, -22}), "clock", "00:00:00");
+  ui.gameplayCoinsText =
+      Counter(panel, "Coins", RectDef::At({0, 1}, {170, 52}, {24, -90}), "coin", "0");
+  ui.gameplayStuntsText =
+      Counter(panel, "Stunts", RectDef::At({0, 1}, {170, 52}, {210, -90}), "star", "0");
+
+  // Top middle: the progress bar with the checkpoint markers over it.
+  Slider* progress =
+      Gauge(panel, "Progress", RectDef::At({0.5f, 1}, {300, 22}, {40, -36}), Color::Hex(0x59c135));
+  ui.playerProgressSlider = progress;
+  Image(progress->gameObject(), "Flag", RectDef::At({1, 0.5f}, {40, 40}, {30, 6}), kWhite, "flag")
+      ->raycastTarget = false;
+  ui.checkpointsProgressSliderVal =
+      CreateUiObject("Checkpoints", progress->gameObject(), RectDef::Stretch());
+
+  // Top right: pause and the fuel gauge.
+  GameObject* pauseHolder =
+      CreateUiObject("PauseButton", panel, RectDef::At({1, 1}, {84, 84}, {-24, -20}));
+  IconButton(pauseHolder, "Pause", RectDef::At({0.5f, 0.5f}, {84, 84}), Color::Hex(0xf28a1e),
+             "pause", [&ui] { ui.PauseButton(); });
+  Label(pauseHolder, "Key", RectDef::At({0.5f, 0}, {80, 24}, {0, -26}), "P", 20, kGold);
+  ui.pauseButton_InGame = pauseHolder;
+  pauseHolder->SetActive(false);  // shown when the countdown ends
+  Slider* fuel =
+      Gauge(panel, "Fuel", RectDef::At({1, 1}, {190, 28}, {-136, -48}), Color::Hex(0xf2c12e));
+  fuel->SetValue(1);
+  Image(fuel->gameObject(), "Icon", RectDef::At({0, 0.5f}, {48, 48}, {-30, 0}), kWhite, "fuel")
+      ->raycastTarget = false;
+  ui.fuelSlider = fuel->gameObject();
+
+  // Middle: the short notices.
+  ui.infoText =
+      LiveLabel(panel, "Info", RectDef::At({0.5f, 0.5f}, {900, 80}, {0, 150}), "", 56, kGold);
+  ui.infoText->gameObject()->AddComponent<TimedHide>();
+  ui.infoText->gameObject()->SetActive(false);
+
+  // Bottom: the controls. Lean on the left thumb, throttle and brake on the right.
+  const Color blue = Color::Hex(0x2f9ee8), green = Color::Hex(0x59c135), red = Color::Hex(0xe8412c),
+              orange = Color::Hex(0xf28a1e), grey = Color::Hex(0x59616e);
+  ui.left = Holder(Control(panel, "LeanBack", RectDef::At({0, 0}, {130, 130}, {30, 40}), blue,
+                           "arrow_left", "", "A / \xe2\x86\x90", "Left"));
+  ui.right = Holder(Control(panel, "LeanForward", RectDef::At({0, 0}, {130, 130}, {190, 40}), blue,
+                            "arrow_right", "", "D / \xe2\x86\x92", "Right"));
+  ui.brake = Holder(Control(panel, "Brake", RectDef::At({1, 0}, {130, 130}, {-190, 40}), red,
+                            nullptr, "BRAKE", "S / \xe2\x86\x93", "Brake"));
+  ui.accelerate = Holder(Control(panel, "Accelerate", RectDef::At({1, 0}, {150, 150}, {-24, 40}),
+                                 green, nullptr, "GAS", "W / \xe2\x86\x91", "Accelerate"));
+  ui.reverse = Holder(Control(panel, "Reverse", RectDef::At({1, 0}, {96, 96}, {-200, 200}), grey,
+                              nullptr, "REV", "Q", "Reverse"));
+  Button* hop = Control(panel, "Hop", RectDef::At({1, 0}, {96, 96}, {-50, 220}), orange, nullptr,
+                        "HOP", "SPACE", "");
+  hop->onClick.AddListener([&ui] { ui.BikeBunnyHop(1); });
+  Button* eject = Control(panel, "Eject", RectDef::At({0, 0}, {96, 96}, {47, 200}), grey, nullptr,
+                          "EJECT", "E", "");
+  eject->onClick.AddListener([&ui] { ui.PlayerEject(); });
+  for (GameObject* o : {ui.left, ui.right, ui.brake, ui.accelerate, ui.reverse}) {
+    ui.inGameUIButtonHandlers.push_back(o->GetComponentInChildren<Button>(true));
+  }
+
+  // The checkpoint button after a bail-out: a tap returns, a one-second hold restarts.
+  GameObject* checkpoint =
+      CreateUiObject("CheckpointButton", panel, RectDef::At({0.5f, 0}, {360, 110}, {0, 40}));
+  ui.checkpointButtonGlow =
+      Image(checkpoint, "Glow", RectDef::Stretch(-14), Color::Hex(0xffc93c, 0.45f), nullptr, 60)
+          ->gameObject();
+  Button* cp = PictureButton(checkpoint, "Face", RectDef::Stretch(), "button_green", "CHECKPOINT",
+                             34, nullptr, "restart");
+  cp->onDown.AddListener([&ui] { ui.CheckpointButtonDown(); });
+  cp->onUp.AddListener([&ui] { ui.CheckpointButtonUp(); });
+  Label(checkpoint, "Hint", RectDef::At({0.5f, 0}, {420, 26}, {0, -30}),
+        "C: checkpoint   hold 1 s: restart (R)", 20, kWhite, TextAnchor::MiddleCenter, false);
+  ui.checkpointButton = checkpoint;
+  checkpoint->SetActive(false);
+
+  // The bail-out distance, shown after an ejection.
+  UiImage* distance = Image(panel, "BailoutDistance",
+                            RectDef::At({0.5f, 0.5f}, {420, 120}, {0, 40}), kPill, nullptr, 24);
+  distance->raycastTarget = false;
+  ui.playerBailoutDistanceText =
+      LiveLabel(distance->gameObject(), "Distance", RectDef::At({0.5f, 1}, {400, 60}, {0, -8}),
+                "0.0m", 48, kGold);
+  ui.playerBailoutMaxtDistanceText = Label(
+      distance->gameObject(), "Best", RectDef::At({0.5f, 0}, {400, 40}, {0, 8}), "BEST 0.0m", 26);
+  ui.bailoutDistanceNewRecordObject =
+      ShadowedLabel(distance->gameObject(), "NewRecord", RectDef::At({0.5f, 1}, {300, 40}, {0, 36}),
+                    "NEW RECORD!", 30, kGold)
+          ->gameObject();
+  ui.bailoutDistanceNewRecordObject->SetActive(false);
+  ui.playerBailoutDistanceObject = distance->gameObject();
+  distance->gameObject()->SetActive(false);
+}
+
+// --- Panels ---
+
+Text* ValueRow(GameObject* panel, float y, const char* icon, std::string caption) {
+  Image(panel, caption + " Icon", RectDef::At({0.5f, 1}, {46, 46}, {-240, y}), kWhite, icon);
+  Label(panel, caption, RectDef::At({0.5f, 1}, {260, 46}, {-80, y}), caption, 30, kWhite,
+        TextAnchor::MiddleLeft, false);
+  return Label(panel, caption + " Value", RectDef::At({0.5f, 1}, {260, 46}, {130, y}), "0", 34,
+               kGold, TextAnchor::MiddleRight);
+}
+
+void BuildPause(GameObject* canvas, UIController& ui) {
+  GameObject* p = nullptr;
+  ui.pausePanel = Popup(canvas, "PausePanel", {640, 470}, &p, "PAUSED");
+  ui.pauseGameplayTimeText = ValueRow(p, -120, "clock", "Time");
+  ui.pauseCoinsText = ValueRow(p, -180, "coin", "Coins");
+  PictureButton(
+      p, "Resume", RectDef::At({0.5f, 0}, {300, 96}, {0, 140}), "button_green", "RESUME", 36,
+      [&ui] { ui.ResumeButton(); }, "play");
+  PictureButton(
+      p, "Restart", RectDef::At({0.5f, 0}, {250, 86}, {-135, 36}), "button_orange", "RESTART", 30,
+      [&ui] { ui.RestartButton(); }, "restart");
+  PictureButton(
+      p, "Home", RectDef::At({0.5f, 0}, {250, 86}, {135, 36}), "button_blue", "MENU", 30,
+      [&ui] { ui.GoToMainMenuButton(); }, "home");
+}
+
+void BuildFailurePanels(GameObject* canvas, UIController& ui) {
+  GameObject* p = nullptr;
+  // The revive offer: a video, a free revive, or no thanks.
+  ui.goToCheckpoint_RewardedVideoPanel = Popup(canvas, "RevivePanel", {700, 470}, &p, "REVIVE?");
+  UiImage* timer = Image(p, "Timer", RectDef::At({0.5f, 1}, {90, 90}, {0, -100}), kWhite, "clock");
+  ui.reviveTimerImage = timer;
+  Label(p, "Text", RectDef::At({0.5f, 1}, {640, 40}, {0, -200}), "Go on from the last checkpoint",
+        28, kWhite, TextAnchor::MiddleCenter, false);
+  PictureButton(
+      p, "Video", RectDef::At({0.5f, 0}, {300, 96}, {-160, 130}), "button_green", "WATCH", 34,
+      [&ui] { ui.GoToCheckpoint_ShowRewardedVideo(); }, "video");
+  PictureButton(
+      p, "Free", RectDef::At({0.5f, 0}, {300, 96}, {160, 130}), "button_orange", "REVIVE", 34,
+      [&ui] { ui.ReviveClicked(); }, "play");
+  ui.noThanksButton = PictureButton(p, "NoThanks", RectDef::At({0.5f, 0}, {260, 76}, {0, 36}),
+                                    "button_grey", "NO THANKS", 28, [&ui] { ui.ReviveNoThanks(); })
+                          ->gameObject();
+
+  // The restart panel; bonus levels write their consolation into "bg/RewardCoinsText".
+  ui.inGameUI_RestartLevelButton = Popup(canvas, "RestartPanel", {640, 420}, &p, "TRY AGAIN");
+  GameObject* bg = CreateUiObject("bg", p, RectDef::Stretch());
+  Label(bg, "RewardCoinsText", RectDef::At({0.5f, 1}, {600, 50}, {0, -120}), "", 34, kGold);
+  PictureButton(
+      p, "Restart", RectDef::At({0.5f, 0}, {300, 100}, {0, 130}), "button_green", "RESTART", 36,
+      [&ui] { ui.RestartButton(); }, "restart");
+  PictureButton(
+      p, "Home", RectDef::At({0.5f, 0}, {260, 80}, {0, 36}), "button_blue", "MENU", 30,
+      [&ui] { ui.GoToMainMenuButton(); }, "home");
+
+  // The time-up notice, over the revive offer or the restart panel.
+  UiImage* timesUp = Image(canvas, "FailedTimesUp", RectDef::At({0.5f, 1}, {560, 90}, {0, -40}),
+                           Color::Hex(0xe8412c, 0.95f), nullptr, 45);
+  ShadowedLabel(timesUp->gameObject(), "Text", RectDef::Stretch(), "TIME'S UP!", 52);
+  ui.FailedTimesUp = timesUp->gameObject();
+  ui.FailedTimesUp->SetActive(false);
+}
+
+GameObject* BuildOutOfFuel(GameObject* canvas, UIController& ui) {
+  GameObject* p = nullptr;
+  GameObject* panel = Popup(canvas, "OutOfFuelPanel", {680, 440}, &p, "OUT OF FUEL");
+  Image(p, "Can", RectDef::At({0.5f, 1}, {100, 100}, {0, -100}), kWhite, "fuel");
+  PictureButton(
+      p, "Refuel", RectDef::At({0.5f, 0}, {340, 100}, {0, 130}), "button_green", "REFUEL", 36,
+      [&ui] { ui.Refuel_Showrewarded(); }, "video");
+  PictureButton(
+      p, "Restart", RectDef::At({0.5f, 0}, {250, 80}, {-135, 36}), "button_orange", "RESTART", 28,
+      [&ui] { ui.RestartButton(); }, "restart");
+  PictureButton(
+      p, "Home", RectDef::At({0.5f, 0}, {250, 80}, {135, 36}), "button_blue", "MENU", 28,
+      [&ui] { ui.GoToMainMenuButton(); }, "home");
+  return panel;
+}
+
+void BuildNoVideo(GameObject* canvas, UIController& ui) {
+  GameObject* p = nullptr;
+  GameObject* panel = Popup(canvas, "NoVideoPanel", {620, 330}, &p, "NO VIDEO");
+  Label(p, "Text", RectDef::At({0.5f, 0.5f}, {560, 80}, {0, 10}),
+        "No video is available right now.\nPlease try again later.", 28, kWhite,
+        TextAnchor::MiddleCenter, false);
+  PictureButton(p, "OK", RectDef::At({0.5f, 0}, {220, 84}, {0, 30}), "button_orange", "OK", 36,
+                [panel] { panel->SetActive(false); });
+  ui.rewardedVideoNotAvailablePanel = panel;
+}
+
+void BuildBriefing(GameObject* canvas, UIController& ui) {
+  GameObject* p = nullptr;
+  ui.challangeInfoPanel = Popup(canvas, "ChallangeInfoPanel", {700, 500}, &p, "CHALLANGE");
+  ui.totalTimeText = ValueRow(p, -110, "clock", "Time limit");
+  ui.totalStuntText = ValueRow(p, -170, "star", "Flips");
+  ui.frontFlipTextChallange = ValueRow(p, -230, "arrow_right", "Front flip points");
+  ui.backFlipTextChallange = ValueRow(p, -290, "arrow_left", "Back flip points");
+  PictureButton(
+      p, "Go", RectDef::At({0.5f, 0}, {300, 100}, {0, 36}), "button_green", "GO!", 42,
+      [&ui] { ui.Discleinfo(); }, "play");
+
+  UiImage* countdown =
+      Image(canvas, "StartCountdown", RectDef::At({0.5f, 0.5f}, {260, 260}, {0, 60}),
+            Color::Hex(0x14213d, 0.55f), nullptr, 130);
+  countdown->raycastTarget = false;
+  ShadowedLabel(countdown->gameObject(), "Text", RectDef::Stretch(), "READY", 64, kGold);
+  countdown->gameObject()->AddComponent<TimedHide>()->seconds = 2;
+  ui.startCountdownPanel = countdown->gameObject();
+  ui.startCountdownPanel->SetActive(false);
+}
+
+// The star burst template: three bursts over the complete camera.
+Prefab StarBurst() {
+  return Prefab{"StarFx", [](GameObject& root) {
+                  auto* fx = root.AddComponent<starFxController>();
+                  fx->delay = 0.6f;
+                  for (int i = 0; i < 3; ++i) {
+                    GameObject* burst = root.world().CreateObject("Burst", &root.transform());
+                    burst->transform().SetLocalPosition({float(i - 1) * 1.6f, 0, 0});
+                    fx->starFX[size_t(i)] = burst;
+                  }
+                }};
+}
+
+void BuildResult(GameObject* canvas, UIController& ui) {
+  GameObject* p = nullptr;
+  ui.levelCompletePanel = Popup(canvas, "LevelCompletePanel", {820, 640}, &p, "LEVEL COMPLETE");
+  for (int s = 0; s < 3; ++s) {
+    float size = s == 1 ? 120.0f : 96.0f;
+    RectDef at =
+        RectDef::At({0.5f, 1}, {size, size}, {float(s - 1) * 130, s == 1 ? -96.0f : -112.0f});
+    Image(p, "StarEmpty", at, kWhite, "star_empty");
+    GameObject* star = Image(p, "Star", at, kWhite, "star")->gameObject();
+    star->SetActive(false);
+    ui.stars.push_back(star);
+  }
+  ui.newRecordObject = ShadowedLabel(p, "NewRecord", RectDef::At({0.5f, 1}, {400, 40}, {0, -232}),
+                                     "NEW BEST TIME!", 30, kGold)
+                           ->gameObject();
+  ui.newRecordObject->SetActive(false);
+  ui.finalTimeText = ValueRow(p, -270, "clock", "Time");
+  ui.frontFlipText = ValueRow(p, -318, "arrow_right", "Front flips");
+  ui.backFlipText = ValueRow(p, -366, "arrow_left", "Back flips");
+  ui.coinsCollectedText = ValueRow(p, -414, "coin", "Coins");
+  ui.scoreText = ValueRow(p, -462, "star", "Level reward");
+  ui.TotalCoinsText = ValueRow(p, -510, "coin", "Total");
+  ui.coins2xButton = PictureButton(
+      p, "Coins2x", RectDef::At({0.5f, 0}, {220, 86}, {-270, 30}), "button_orange", "x2", 36,
+      [&ui] { ui.ShowRewardedVideo_Coins2x(); }, "video");
+  PictureButton(
+      p, "Levels", RectDef::At({0.5f, 0}, {200, 86}, {-40, 30}), "button_blue", "LEVELS", 28,
+      [&ui] { ui.nextScene(); }, "home");
+  PictureButton(
+      p, "Restart", RectDef::At({0.5f, 0}, {90, 86}, {120, 30}), "button_grey", "", 28,
+      [&ui] { ui.RestartButton(); }, "restart");
+  PictureButton(
+      p, "Next", RectDef::At({0.5f, 0}, {220, 86}, {300, 30}), "button_green", "NEXT", 34,
+      [&ui] { ui.LoadNextLevelButton(); }, "play");
+  // Catches presses until the stars have shown.
+  ui.buttonsBlock =
+      Image(p, "ButtonsBlock", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {}}, Color::Hex(0, 0))
+          ->gameObject();
+  ui.starFx = StarBurst();
+
+  GameObject* failed = nullptr;
+  ui.failedStuntPanelOnComplete =
+      Popup(canvas, "FailedStuntPanel", {700, 300}, &failed, "CHALLANGE FAILED");
+  Label(failed, "Text", RectDef::At({0.5f, 0.5f}, {640, 80}, {0, -20}),
+        "Not enough flips for this challange.", 30, kWhite, TextAnchor::MiddleCenter, false);
+}
+
+void BuildTrialAndRating(GameObject* canvas, UIController& ui) {
+  GameObject* p = nullptr;
+  ui.freeTrialPopup = Popup(canvas, "FreeTrialPopup", {680, 360}, &p, "TRIAL OVER");
+  Label(p, "Text", RectDef::At({0.5f, 0.5f}, {620, 80}, {0, 10}),
+        "Liked the ride? Unlock it in the garage.", 28, kWhite, TextAnchor::MiddleCenter, false);
+  PictureButton(
+      p, "OK", RectDef::At({0.5f, 0}, {280, 92}, {0, 30}), "button_green", "MENU", 36,
+      [&ui] { ui.TrialOver(); }, "home");
+
+  ui.RateUsPanel = Popup(canvas, "RateUsPanel", {680, 360}, &p, "ENJOYING RIDGEFLIP?");
+  for (int s = 0; s < 5; ++s) {
+    Image(p, "Star", RectDef::At({0.5f, 0.5f}, {64, 64}, {float(s - 2) * 76, 20}), kWhite, "star");
+  }
+  PictureButton(p, "Rate", RectDef::At({0.5f, 0}, {240, 86}, {-135, 30}), "button_green", "RATE",
+                34, [&ui] { ui.AcceptToRate(); });
+  PictureButton(p, "NotNow", RectDef::At({0.5f, 0}, {240, 86}, {135, 30}), "button_grey", "NOT NOW",
+                30, [&ui] { ui.DenyRating(); });
+}
+
+const std::vector<std::string> kHints = {
+    "Lean back in the air to turn a back flip: 200 stunt points each.",
+    "Land on both wheels to keep your speed.",
+    "Crashed? Revive at the last checkpoint you passed.",
+    "Watch the fuel gauge: grab the cans along the track.",
+    "Coins buy new bikes and riders in the garage.",
+};
+
+void BuildLoading(GameObject* canvas, UIController& ui) {
+  UiImage* panel = Image(canvas, "Loading", RectDef::Stretch(), Color::Hex(0x151a3d));
+  GameObject* o = panel->gameObject();
+  ShadowedLabel(o, "Logo", RectDef::At({0.5f, 1}, {900, 110}, {0, -90}), "RIDGEFLIP", 96, kGold);
+  Image(o, "Bike", RectDef::At({0.5f, 0.5f}, {230, 146}, {0, 40}), kWhite, "motorbike");
+  GameObject* spinner =
+      CreateUiObject("Spinner", o, RectDef::At({0.5f, 0.5f}, {84, 84}, {0, -110}));
+  spinner->AddComponent<RotateLoading>()->speed = -270;
+  for (int i = 0; i < 10; ++i) {
+    float a = float(i) * 2 * kPi / 10;
+    Image(spinner, "Dot", RectDef::At({0.5f, 0.5f}, {14, 14}, {34 * std::cos(a), 34 * std::sin(a)}),
+          kGold.WithAlpha(1.0f - 0.085f * float(i)), nullptr, 7);
+  }
+  ShadowedLabel(o, "Text", RectDef::At({0.5f, 0.5f}, {600, 50}, {0, -186}), "LOADING...", 38);
+  UiImage* tip = Image(o, "Tip", RectDef::At({0.5f, 0}, {1100, 76}, {0, 40}),
+                       Color::Hex(0x05070d, 0.45f), nullptr, 38);
+  Label(tip->gameObject(), "Tag", RectDef::At({0, 0.5f}, {110, 50}, {24, 0}), "TIP", 30, kGold,
+        TextAnchor::MiddleLeft);
+  Text* hintText = Label(tip->gameObject(), "Hint", RectDef::At({0, 0.5f}, {940, 50}, {110, 0}),
+                         kHints[0], 28, kWhite, TextAnchor::MiddleLeft, false);
+  GameObject* hintObject = CreateUiObject("Hints", o, RectDef::Stretch());
+  auto* hints = hintObject->AddComponent<hintLoading>();
+  hints->hints = kHints;
+  hints->hint_text = hintText->gameObject();
+  hintObject->SetActive(false);
+  o->SetActive(false);
+  ui.loading = o;
+}
+
+// --- Tutorials ---
+
+GameObject* Hint(GameObject* canvas, std::string name, TutorialType type, std::string text,
+                 std::vector<GameObject*> showAfter) {
+  UiImage* card = Image(canvas, std::move(name), RectDef::At({0.5f, 0.5f}, {720, 110}, {0, 120}),
+                        Color::Hex(0x14213d, 0.85f), nullptr, 30);
+  card->raycastTarget = false;
+  ShadowedLabel(card->gameObject(), "Text", RectDef::Stretch(10), std::move(text), 34, kGold);
+  auto* panel = card->gameObject()->AddComponent<Tutorialpanel>();
+  panel->GetTutorialType = type;
+  panel->ActivatebuttonOnDisable = std::move(showAfter);
+  card->gameObject()->SetActive(false);
+  return card->gameObject();
+}
+
+void BuildTutorials(GameObject* canvas, UIController& ui) {
+  ui.raceTutorial = Hint(canvas, "RaceTutorial", TutorialType::race, "Hold GAS (W) to ride",
+                         {ui.brake, ui.left, ui.right, ui.reverse});
+  ui.brakeTutorial =
+      Hint(canvas, "BrakeTutorial", TutorialType::brake, "Hold BRAKE (S) to slow down",
+           {ui.accelerate, ui.left, ui.right, ui.reverse});
+  ui.reverseTutorial = Hint(canvas, "ReverseTutorial", TutorialType::reverse,
+                            "Hold REV (Q) to roll back", {ui.accelerate, ui.brake});
+  ui.leftTutorial = Hint(canvas, "LeftTutorial", TutorialType::leftTilt,
+                         "Lean back (A) to lift the front", {ui.accelerate, ui.brake, ui.right});
+  ui.rightTutorial = Hint(canvas, "RightTutorial", TutorialType::rigtTile,
+                          "Lean forward (D) to drop the nose", {ui.accelerate, ui.brake, ui.left});
+}
+
+// The hint triggers of the two tutorial tracks, by distance from the start (the tracks are
+// fixed: flat middle segments only). Shown by the HUD on their level.
+std::vector<GameObject*> Triggers(World& world, std::string name,
+                                  std::initializer_list<std::pair<float, TutorialType>> at) {
+  std::vector<GameObject*> triggers;
+  for (auto [x, type] : at) {
+    GameObject* o = world.CreateObject(name);
+    o->transform().SetPosition({x, 0, 0});
+    auto* box = o->AddComponent<BoxCollider>();
+    box->size = {2, 60};
+    box->isTrigger = true;
+    o->AddComponent<TutorialActive>()->GetTutorialType = type;
+    o->SetActive(false);
+    triggers.push_back(o);
+  }
+  return triggers;
+}
+
+void PlaceSingletons(World& world) {
+  if (EconomyManager::instance) {
+    // The first store wins; a later copy with the same catalogue removes itself.
+    world.CreateObject("EconomyManager")->AddComponent<EconomyManager>()->Game_Eco =
+        EconomyManager::instance->Game_Eco;
+  }
+  if (!ServicesManager::instance) {
+    try {
+      AdsConfig config = ReadAdsConfig(AdsConfigFilePath());
+      world.CreateObject("ServicesManager")->AddComponent<ServicesManager>()->Configure(config);
+    } catch (const std::exception& e) {
+      Log::Line(std::string("no ads: ") + e.what());
+    }
+  }
+  world.CreateObject("RewardedAdsManager")->AddComponent<RewardedAdsManager>();
+}
+
+}  // namespace
+
+void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
+  PlaceSingletons(world);
+  ui.gameObject()->AddComponent<IngameTrials>()->TrialType = Trial::All;
+
+  GameObject* canvas = CreateCanvas({.name = "HUDCanvas", .sortOrder = 5});
+  ui.canvasScaler = canvas->GetComponent<CanvasScaler>();
+  BuildInRacePanel(canvas, ui);
+  BuildTutorials(canvas, ui);
+  BuildBriefing(canvas, ui);
+  BuildFailurePanels(canvas, ui);
+  GameObject* outOfFuel = BuildOutOfFuel(canvas, ui);
+  BuildPause(canvas, ui);
+  BuildResult(canvas, ui);
+  BuildTrialAndRating(canvas, ui);
+  BuildNoVideo(canvas, ui);
+  BuildLoading(canvas, ui);
+
+  auto* fuel = ui.fuelSlider->AddComponent<FuelSystem>();
+  fuel->_fuelSlider = ui.fuelSlider->GetComponent<Slider>();
+  fuel->PanelForRefillFuel = outOfFuel;
+
+  race.Level1Triggers =
+      Triggers(world, "Level1Trigger", {{70, TutorialType::brake}, {120, TutorialType::reverse}});
+  race.Level2Triggers = Triggers(world, "Level2Trigger",
+                                 {{30, TutorialType::leftTilt}, {90, TutorialType::rigtTile}});
+}
