@@ -1,12 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Behaviour.h"
 
+class Motorcycle_Controller;
+
 /// The demo driver: rides the current race through the same virtual buttons a player presses.
-/// It keeps the throttle open, holds the frame at the angle of the ground it will land on, turns
-/// the flips a challenge still asks for when the airtime allows (a flip risks the landing, so
-/// only where it counts), and hops when stuck. It takes the free revive and the refuel video
-/// when the HUD offers them.
+/// On the ground it keeps the frame along the slope and picks a speed that clears the next jump
+/// (braking when the arc at full throttle would overshoot into a gap). In the air it holds the
+/// frame at the angle of the ground it will land on, and turns the flips a challenge still asks
+/// for when the airtime allows (a flip risks the landing, so only where it counts). Held up, it
+/// backs off and tries again; falling where no ground will come, it bails out. It takes the free
+/// revive and the refuel video when the HUD offers them.
 /// Kept across scene loads; it drives whatever vehicle the race controller has.
 class Autopilot final : public engine::Behaviour {
  public:
@@ -14,18 +20,30 @@ class Autopilot final : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  enum Button { kAccelerate, kBrake, kReverse, kLeft, kRight, kHop, kEject, kButtons };
+
+  void TakeOffers();
+  void Ride(Motorcycle_Controller& bike);
+  void RideOnGround(Motorcycle_Controller& bike);
+  void RideInAir(Motorcycle_Controller& bike);
+  // The highest speed at which the next jump ahead still comes down on ground.
+  float SafeSpeedAhead(Motorcycle_Controller& bike) const;
+  // Whether a lean at this speed would lift the vehicle more than a little.
+  bool LeanLifts(Motorcycle_Controller& bike) const;
   // One button held or let go, pressed only on a change so a player's own press is untouched.
-  void Hold(const char* button, bool held);
+  void Hold(Button button, bool held);
   void ReleaseAll();
-  // Leans towards `target` degrees of frame angle; `spin` in degrees per second.
-  void Steer(float angle, float spin, float target, float tolerance);
+  // Leans towards `target` degrees of frame angle; `lead` seconds of the current spin ahead.
+  void Steer(float angle, float spin, float target, float tolerance, float lead);
   // The flips the challenge still asks for: -1 front, 1 back, 0 none.
   int WantedFlipDirection() const;
 
-  bool accelerating = false, leaningBack = false, leaningForward = false, hopping = false;
+  bool held[kButtons] = {};
   bool wasInAir = false;
   bool reviveTaken = false, refuelTaken = false;  // once per showing of the offer
   float landingAngle = 0;  // the flight's target frame angle, degrees (unwrapped)
-  float stuckSeconds = 0;
-  float spinRate = 300;  // the fastest turn seen in the air, degrees per second
+  float safeSpeed = 1e9f;  // metres per second, replanned every few frames on the ground
+  int planCountdown = 0;
+  float stuckSeconds = 0, reverseSeconds = 0;
+  int stuckTries = 0;
 };
