@@ -32,7 +32,9 @@ class RaceRunTest : public ::testing::Test {
 };
 
 TEST_F(RaceRunTest, ReportHoldsExactlyItsKeys) {
-  nlohmann::json r = Race("--mode 0 --level 3 --seconds 2");
+  // Without ads: the app-open ad at start suspends the frames it covers while the clock moves
+  // on, and the frame and step counts below are those of two seconds of play.
+  nlohmann::json r = Race("--mode 0 --level 3 --seconds 2 --ads none");
   std::set<std::string> keys;
   for (auto& [key, value] : r.items()) keys.insert(key);
   EXPECT_EQ(
