@@ -32,6 +32,9 @@ constexpr int kMostFlips = 2;
 constexpr float kStuckSpeed = 0.5f;  // metres per second
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kReverseSeconds = 1.0f;
+constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts leaning forward
+constexpr float kLipLean = 12;        // degrees below the ramp's slope
+constexpr float kLongestFlightSeconds = 6;
 constexpr float kMostLiftShare = 0.3f;  // of the weight a lean's push may match
 
 }  // namespace
@@ -125,17 +128,22 @@ void Autopilot::Ride(Motorcycle_Controller& bike) {
   }
 }
 
-float Autopilot::SafeSpeedAhead(Motorcycle_Controller& bike) const {
+void Autopilot::Plan(Motorcycle_Controller& bike) {
   Vec2 at = bike.body->position();
   float speed = bike.body->velocity().Length();
   Profile ahead = SampleAhead(at, kPlanMetres);
-  if (RideProfile(ahead, at, speed).outcome != JumpOutcome::Falls) return 1e9f;
+  Jump jump = RideProfile(ahead, at, speed);
+  takeOffMetres = jump.outcome == JumpOutcome::NoJump ? 1e9f : jump.takeOffX - at.x;
+  safeSpeed = 1e9f;
+  if (jump.outcome != JumpOutcome::Falls) return;
   // Too fast for the far side: the fastest slower speed that lands (a gap wants a run-up, so
   // one that only lands faster is left to full throttle).
   for (float v = speed - 2; v >= 6; v -= 2) {
-    if (RideProfile(ahead, at, v).outcome != JumpOutcome::Falls) return v;
+    if (RideProfile(ahead, at, v).outcome != JumpOutcome::Falls) {
+      safeSpeed = v;
+      return;
+    }
   }
-  return 1e9f;
 }
 
 void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
@@ -158,7 +166,7 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   float pitch = Wrap180(angle - groundAngle);
 
   if (--planCountdown <= 0) {
-    safeSpeed = SafeSpeedAhead(bike);
+    Plan(bike);
     planCountdown = kPlanEveryFrames;
   }
 
@@ -186,7 +194,11 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   Hold(kBrake, tooFast);
   Hold(kAccelerate, !tooFast && pitch < 35);
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
-  Steer(angle, spin, angle - pitch, LeanLifts(bike) ? 40 : 15, 0.2f);
+  // Leaving a ramp, the rear wheel still pushing tips the nose up, and a lean in the air can
+  // hardly take it back: the frame leaves the lip leaning forward.
+  bool atLip = takeOffMetres < speed * kLipSeconds;
+  float target = angle - pitch - (atLip ? kLipLean : 0);
+  Steer(angle, spin, target, LeanLifts(bike) ? 40 : (atLip ? 4 : 15), 0.2f);
 }
 
 void Autopilot::RideInAir(Motorcycle_Controller& bike) {
@@ -197,8 +209,9 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   Hold(kReverse, false);
   Hold(kAccelerate, true);
   Landing landing = PredictLanding(body.position(), body.velocity(), kLookAheadSeconds);
-  if (!landing.found && body.velocity().y < -25) {
-    // Falling with no ground below: a player would bail out and take the revive.
+  airSeconds = wasInAir ? airSeconds + Time::deltaTime() : 0;
+  if (!landing.found && (body.velocity().y < -25 || airSeconds > kLongestFlightSeconds)) {
+    // Falling, or carried off, with no ground in sight: a player would bail out and revive.
     Hold(kEject, true);
     return;
   }

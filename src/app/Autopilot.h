@@ -26,8 +26,9 @@ class Autopilot final : public engine::Behaviour {
   void Ride(Motorcycle_Controller& bike);
   void RideOnGround(Motorcycle_Controller& bike);
   void RideInAir(Motorcycle_Controller& bike);
-  // The highest speed at which the next jump ahead still comes down on ground.
-  float SafeSpeedAhead(Motorcycle_Controller& bike) const;
+  // Looks for the next jump: where it takes off, and the highest speed at which it still comes
+  // down on ground.
+  void Plan(Motorcycle_Controller& bike);
   // Whether a lean at this speed would lift the vehicle more than a little.
   bool LeanLifts(Motorcycle_Controller& bike) const;
   // One button held or let go, pressed only on a change so a player's own press is untouched.
@@ -43,7 +44,9 @@ class Autopilot final : public engine::Behaviour {
   bool reviveTaken = false, refuelTaken = false;  // once per showing of the offer
   float landingAngle = 0;  // the flight's target frame angle, degrees (unwrapped)
   float safeSpeed = 1e9f;  // metres per second, replanned every few frames on the ground
+  float takeOffMetres = 1e9f;  // ahead to the next take-off
   int planCountdown = 0;
+  float airSeconds = 0;
   float stuckSeconds = 0, reverseSeconds = 0;
   int stuckTries = 0;
 };
