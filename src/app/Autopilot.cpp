@@ -35,7 +35,7 @@ constexpr float kReverseSeconds = 1.0f;
 constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts leaning forward
 constexpr float kLipLean = 12;        // degrees below the ramp's slope
 constexpr float kLongestFlightSeconds = 6;
-constexpr float kMostLiftShare = 0.3f;  // of the weight a lean's push may match
+constexpr float kMostLiftShare = 1.0f;  // of the weight a lean's push may match
 
 }  // namespace
 
