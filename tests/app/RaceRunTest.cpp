@@ -73,6 +73,14 @@ TEST_F(RaceRunTest, AutopilotFinishesTheFirstTutorialLevel) {
   EXPECT_EQ(info["coins"], r["coinBalance"]);
 }
 
+TEST_F(RaceRunTest, AChallangeLevelIsRiddenAsAChallange) {
+  // Level 4 asks for one front flip; a finish with it pays the challenge's 1000 coins.
+  nlohmann::json r = Race("--mode 1 --level 4 --vehicle 0 --autopilot --seconds 120 --ads none");
+  EXPECT_EQ(r["outcome"], "finished") << r.dump();
+  EXPECT_GE(r["frontflipScore"].get<int>(), 200);
+  EXPECT_GE(r["coinBalance"].get<int>(), 1000);
+}
+
 TEST_F(RaceRunTest, ReportGoesToAFile) {
   fs::create_directories(dir);
   fs::path file = dir / "report.json";
