@@ -13,6 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "race/FuelSystem.h"
 #include "race/GameManager.h"
+#include "race/TutorialLevel.h"
 #include "race/UIController.h"
 #include "vehicle/Motorcycle_Controller.h"
 
@@ -29,12 +30,16 @@ constexpr int kPlanEveryFrames = 4;
 constexpr float kSettleSeconds = 1.0f;  // airtime kept after a flip to line up the landing
 constexpr float kFlipSeconds = 0.9f;    // a flip's turn at full lean
 constexpr int kMostFlips = 2;
+constexpr float kFrontFlipSpeed = 20;  // metres per second
 constexpr float kStuckSpeed = 0.5f;  // metres per second
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kReverseSeconds = 1.0f;
 constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts leaning forward
 constexpr float kLipLean = 12;        // degrees below the ramp's slope
 constexpr float kLongestFlightSeconds = 6;
+constexpr float kRationedLeanSlack = 40;  // degrees more off target before a lean
+constexpr float kRetryMetres = 40;  // before an earlier crash the speed is capped
+constexpr float kFirstRetrySpeed = 16, kRetryStep = 3, kSlowestRetrySpeed = 7;
 constexpr float kMostLiftShare = 1.0f;  // of the weight a lean's push may match
 
 }  // namespace
@@ -64,6 +69,17 @@ void Autopilot::Steer(float angle, float spin, float target, float tolerance, fl
   Hold(kRight, error < -tolerance);
 }
 
+float Autopilot::RetrySpeed(float x) const {
+  // Each earlier crash a little ahead is one more try there; slower tries go a step slower.
+  int tries = 0;
+  for (float place : crashPlaces) {
+    if (x > place - kRetryMetres && x < place + 2) ++tries;
+  }
+  // Every other try goes at full speed again, in case the crash came of too little.
+  if (tries % 2 == 0) return 1e9f;
+  return std::fmax(kSlowestRetrySpeed, kFirstRetrySpeed - kRetryStep * float(tries / 2));
+}
+
 bool Autopilot::LeanLifts(Motorcycle_Controller& bike) const {
   // A lean pushes the frame along its up direction in proportion to the squared speed: past a
   // share of the weight it carries the vehicle off the ground, or ever higher in the air.
@@ -73,7 +89,7 @@ bool Autopilot::LeanLifts(Motorcycle_Controller& bike) const {
   return lift > kMostLiftShare * mass * -Physics::gravity().y;
 }
 
-int Autopilot::WantedFlipDirection() const {
+int Autopilot::WantedFlipDirection(float speed) const {
   GameManager* gm = GameManager::instance;
   GameEconomy* eco = EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr;
   UIController* ui = UIController::instance;
@@ -82,8 +98,12 @@ int Autopilot::WantedFlipDirection() const {
     return 0;
   }
   const LevelDetailsChallange& c = eco->level_detailsChallange[size_t(gm->currentLevel - 1)];
-  if (ui->frontflipScore < c.requiredStuntsFront) return -1;
-  if (ui->backflipScore < c.requiredStuntsBack) return 1;
+  // A front flip turns on the lean's push, which grows with the squared speed: too slow, it
+  // cannot come round, so a back flip still owed goes first.
+  bool front = ui->frontflipScore < c.requiredStuntsFront;
+  bool back = ui->backflipScore < c.requiredStuntsBack;
+  if (front && speed >= kFrontFlipSpeed) return -1;
+  if (back) return 1;
   return 0;
 }
 
@@ -106,12 +126,19 @@ void Autopilot::Update() {
   Motorcycle_Controller* bike = gm ? gm->playerBike.Get() : nullptr;
   if (!bike || !bike->body || !bike->frontWheel || !bike->rearWheel ||
       Motorcycle_Controller::crashed || gm->ended || !Motorcycle_Controller::isControllable) {
+    // Where the ride ended, the next try comes at another speed.
+    if (bike && bike->body && Motorcycle_Controller::crashed && !crashNoted) {
+      crashPlaces.push_back(bike->body->position().x);
+    }
+    crashNoted = bike && Motorcycle_Controller::crashed;
     ReleaseAll();
     wasInAir = false;
     stuckSeconds = reverseSeconds = 0;
     planCountdown = 0;
     return;
   }
+  // The second tutorial level lets each lean push only briefly: it is kept for what matters.
+  leanSlack = IsTutorialRace(*gm) && gm->currentLevel == 2 ? kRationedLeanSlack : 0;
   Ride(*bike);
 }
 
@@ -190,7 +217,7 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   Hold(kReverse, false);
 
   // The throttle: open unless too fast for the jump ahead, or rearing up.
-  bool tooFast = speed > safeSpeed + 0.5f;
+  bool tooFast = speed > std::fmin(safeSpeed, RetrySpeed(body.position().x)) + 0.5f;
   Hold(kBrake, tooFast);
   Hold(kAccelerate, !tooFast && pitch < 35);
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
@@ -198,7 +225,7 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // hardly take it back: the frame leaves the lip leaning forward.
   bool atLip = takeOffMetres < speed * kLipSeconds;
   float target = angle - pitch - (atLip ? kLipLean : 0);
-  Steer(angle, spin, target, LeanLifts(bike) ? 40 : (atLip ? 4 : 15), 0.2f);
+  Steer(angle, spin, target, LeanLifts(bike) ? 40 : (atLip ? 4 : 15) + leanSlack, 0.2f);
 }
 
 void Autopilot::RideInAir(Motorcycle_Controller& bike) {
@@ -219,7 +246,7 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   if (!wasInAir) {
     // Take-off: as many flips as the airtime allows.
     int flips = 0;
-    int direction = WantedFlipDirection();
+    int direction = WantedFlipDirection(body.velocity().Length());
     while (direction != 0 && landing.found && flips < kMostFlips &&
            float(flips + 1) * kFlipSeconds + kSettleSeconds < landingSeconds) {
       ++flips;
@@ -234,5 +261,5 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
     landingAngle = angle + Wrap180(landing.groundAngle - angle);
   }
   // Too fast for a lean to only turn the frame: only a landing far off the mark is worth it.
-  Steer(angle, spin, landingAngle, LeanLifts(bike) ? 60 : 6, 0.25f);
+  Steer(angle, spin, landingAngle, LeanLifts(bike) ? 60 : 6 + leanSlack, 0.25f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 
@@ -29,6 +30,8 @@ class Autopilot final : public engine::Behaviour {
   // Looks for the next jump: where it takes off, and the highest speed at which it still comes
   // down on ground.
   void Plan(Motorcycle_Controller& bike);
+  // The speed cap for a new try before a place where an earlier one crashed.
+  float RetrySpeed(float x) const;
   // Whether a lean at this speed would lift the vehicle more than a little.
   bool LeanLifts(Motorcycle_Controller& bike) const;
   // One button held or let go, pressed only on a change so a player's own press is untouched.
@@ -36,8 +39,9 @@ class Autopilot final : public engine::Behaviour {
   void ReleaseAll();
   // Leans towards `target` degrees of frame angle; `lead` seconds of the current spin ahead.
   void Steer(float angle, float spin, float target, float tolerance, float lead);
-  // The flips the challenge still asks for: -1 front, 1 back, 0 none.
-  int WantedFlipDirection() const;
+  // The flip the challenge still asks for that can be turned at this speed: -1 front, 1 back,
+  // 0 none.
+  int WantedFlipDirection(float speed) const;
 
   bool held[kButtons] = {};
   bool wasInAir = false;
@@ -47,6 +51,9 @@ class Autopilot final : public engine::Behaviour {
   float takeOffMetres = 1e9f;  // ahead to the next take-off
   int planCountdown = 0;
   float airSeconds = 0;
+  float leanSlack = 0;
+  std::vector<float> crashPlaces;  // x of every crash this race
+  bool crashNoted = false;  // degrees added to every lean's tolerance
   float stuckSeconds = 0, reverseSeconds = 0;
   int stuckTries = 0;
 };
