@@ -8,8 +8,9 @@
 #include "data/EconomyManager.h"
 #include "menu/RotateLoading.h"
 #include "menu/hintLoading.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -30,9 +31,7 @@
 #include "race/Tutorialpanel.h"
 #include "race/UIController.h"
 #include "race/starFxController.h"
-#include "rewards/AdsConfig.h"
-#include "rewards/RewardedAdsManager.h"
-#include "rewards/ServicesManager.h"
+#include "scenes/KeptSingletons.h"
 
 using namespace engine;
 
@@ -384,8 +383,12 @@ void BuildFailurePanels(GameObject* canvas, UIController& ui) {
 
   // The restart panel; bonus levels write their consolation into "bg/RewardCoinsText".
   ui.inGameUI_RestartLevelButton = Popup(canvas, "RestartPanel", {640, 420}, &p, "TRY AGAIN");
-  GameObject* bg = CreateUiObject("bg", p, RectDef::Stretch());
-  Label(bg, "RewardCoinsText", RectDef::At({0.5f, 1}, {600, 50}, {0, -120}), "", 34, kGold);
+  // Bonus levels write their consolation into "bg/RewardCoinsText" below the panel's root.
+  GameObject* bg = CreateUiObject("bg", ui.inGameUI_RestartLevelButton,
+                                  RectDef::At({0.5f, 0.5f}, {640, 420}));
+  Label(bg, "RewardCoinsText", RectDef::At({0.5f, 1}, {600, 90}, {0, -110}), "", 34, kGold)
+      ->gameObject()
+      ->SetActive(false);
   PictureButton(
       p, "Restart", RectDef::At({0.5f, 0}, {300, 100}, {0, 130}), "button_green", "RESTART", 36,
       [&ui] { ui.RestartButton(); }, "restart");
@@ -454,6 +457,8 @@ Prefab StarBurst() {
   return Prefab{"StarFx", [](GameObject& root) {
                   auto* fx = root.AddComponent<starFxController>();
                   fx->delay = 0.6f;
+                  root.AddComponent<AudioSource>()->SetPlayOnAwake(false);
+                  fx->StarSound = AudioSystem::Clip("star");
                   for (int i = 0; i < 3; ++i) {
                     GameObject* burst = root.world().CreateObject("Burst", &root.transform());
                     burst->transform().SetLocalPosition({float(i - 1) * 1.6f, 0, 0});
@@ -501,6 +506,9 @@ void BuildResult(GameObject* canvas, UIController& ui) {
       Image(p, "ButtonsBlock", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {}}, Color::Hex(0, 0))
           ->gameObject();
   ui.starFx = StarBurst();
+  ui.audioSource = ui.gameObject()->AddComponent<AudioSource>();
+  ui.audioSource->SetPlayOnAwake(false);
+  ui.tickSound = AudioSystem::Clip("tick");
 
   GameObject* failed = nullptr;
   ui.failedStuntPanelOnComplete =
@@ -612,27 +620,11 @@ std::vector<GameObject*> Triggers(World& world, std::string name,
   return triggers;
 }
 
-void PlaceSingletons(World& world) {
-  if (EconomyManager::instance) {
-    // The first store wins; a later copy with the same catalogue removes itself.
-    world.CreateObject("EconomyManager")->AddComponent<EconomyManager>()->Game_Eco =
-        EconomyManager::instance->Game_Eco;
-  }
-  if (!ServicesManager::instance) {
-    try {
-      AdsConfig config = ReadAdsConfig(AdsConfigFilePath());
-      world.CreateObject("ServicesManager")->AddComponent<ServicesManager>()->Configure(config);
-    } catch (const std::exception& e) {
-      Log::Line(std::string("no ads: ") + e.what());
-    }
-  }
-  world.CreateObject("RewardedAdsManager")->AddComponent<RewardedAdsManager>();
-}
-
 }  // namespace
 
 void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
-  PlaceSingletons(world);
+  PlaceKeptSingletons(world,
+                      EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr);
   ui.gameObject()->AddComponent<IngameTrials>()->TrialType = Trial::All;
 
   GameObject* canvas = CreateCanvas({.name = "HUDCanvas", .sortOrder = 5});
