@@ -135,6 +135,8 @@ int RunRace(const CommandLine& options, GameFiles& files) {
     std::fprintf(stderr, "ridgeflip: --character needs a number from 0 to %d\n", riders - 1);
     return 2;
   }
+  // What the menu hands over: the race controller reads its mode from the menu.
+  MainMenuController::modeType = *options.mode;
   GameManager::runLevel = options.level.value_or(-1);
   GameManager::runVehicle = options.vehicle.value_or(-1);
   GameManager::runCharacter = options.character.value_or(-1);

@@ -60,11 +60,13 @@ TEST_F(CrashEnding, AfterACheckpointTheReviveIsOfferedAndCountedEvenWhenDeclined
   GameManager::NumberOfRevivals = 0;
   Ride();
   Motorcycle_Controller::hasEnteredCheckpoint = true;
+  ui().noThanksButton->SetActive(false);  // as an earlier revive leaves it
   Crash();
   const float waited = SecondsUntilShown(ui().goToCheckpoint_RewardedVideoPanel, 5);
   EXPECT_TRUE(OneOfTheCrashWaits(waited)) << waited << " s";
   EXPECT_TRUE(ui().reviveTimerActive);
   EXPECT_TRUE(Shown(ui().reviveTimerImage->gameObject()));
+  EXPECT_TRUE(Shown(ui().noThanksButton)) << "every offer can be declined";
   EXPECT_EQ(GameManager::NumberOfRevivals, 1);
   EXPECT_FALSE(Shown(ui().inGameUI_RestartLevelButton));
   ui().ReviveNoThanks();
@@ -175,6 +177,10 @@ TEST_P(TimeUp, OffersTheReviveOnlyAfterACheckpoint) {
   EXPECT_TRUE(Shown(ui().FailedTimesUp)) << c.name;
   EXPECT_EQ(Shown(ui().goToCheckpoint_RewardedVideoPanel), c.offersRevive) << c.name;
   EXPECT_EQ(Shown(ui().inGameUI_RestartLevelButton), !c.offersRevive) << c.name;
+  EXPECT_FALSE(Shown(ui().reviveTimerImage->gameObject())) << c.name << ": no timer on a time-up";
+  if (c.offersRevive) {
+    EXPECT_TRUE(Shown(ui().noThanksButton)) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Checkpoints, TimeUp, ::testing::ValuesIn(kTimeUps));
