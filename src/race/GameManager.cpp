@@ -16,6 +16,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -476,9 +477,13 @@ void GameManager::enableCheckpoint() {
 void GameManager::ShowLevelNumber() {
   UIController* ui = UIController::instance;
   if (!ui) return;
-  if (ui->currentOpenedLevel) {
-    if (auto* text = ui->currentOpenedLevel->GetComponentInChildren<Text>(true))
+  // The HUD's text, or the start segment's sign that stands in for it.
+  if (GameObject* shown = ui->currentOpenedLevel) {
+    if (auto* text = shown->GetComponentInChildren<Text>(true)) {
       text->text = std::to_string(currentLevel);
+    } else if (auto* sign = shown->GetComponentInChildren<TextRenderer>(true)) {
+      sign->text = std::to_string(currentLevel);
+    }
   }
   if (ui->inGameLeveltext) ui->inGameLeveltext->text = "LEVEL " + std::to_string(currentLevel);
 }

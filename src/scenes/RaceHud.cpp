@@ -93,9 +93,17 @@ Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, st
 class ShadowFollow final : public Behaviour {
  public:
   Text* source = nullptr;
-  Text* shadow = nullptr;
+  Handle<Text> shadow;  // may go first when the scene is torn down
   void LateUpdate() override {
     if (source && shadow) shadow->text = source->text;
+  }
+  // The shadow is a sibling (drawn first), so it comes and goes with its text by hand.
+  void OnEnable() override { ShowShadow(true); }
+  void OnDisable() override { ShowShadow(false); }
+
+ private:
+  void ShowShadow(bool shown) {
+    if (Text* s = shadow.Get()) s->gameObject()->SetActive(shown);
   }
 };
 

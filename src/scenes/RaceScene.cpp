@@ -15,6 +15,7 @@
 #include "platform/render/VirtualCamera.h"
 #include "race/UIController.h"
 #include "scenes/RaceHud.h"
+#include "scenes/RaceScenery.h"
 #include "track/CameraStateNames.h"
 #include "track/SegmentBuilder.h"
 #include "track/TrackContent.h"
@@ -99,6 +100,7 @@ void BuildRaceScene(World& world, int scene, const RaceSceneContent& content, Le
   camera->orthographicSize = 5.5f;
   cameraObject->AddComponent<CameraBrain>();
   GameObject* rig = CameraRigObject(world);
+  BuildRaceScenery(world);
 
   GameObject* hud = world.CreateObject("UIController");
   hud->AddComponent<UIController>();
