@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "race/Checkpoint.h"
 #include "race/UIController.h"
 #include "rewards/RewardedAdsManager.h"
@@ -496,9 +497,14 @@ void GameManager::TimeUp() {
   if (Motorcycle_Controller* bike = playerBike.Get()) bike->brakingAfterFinish = true;
   UIController* ui = UIController::instance;
   if (!ui) return;
-  SetShown(Motorcycle_Controller::hasEnteredCheckpoint ? ui->goToCheckpoint_RewardedVideoPanel
-                                                       : ui->inGameUI_RestartLevelButton,
-           true);
+  if (Motorcycle_Controller::hasEnteredCheckpoint) {
+    // The same offer as after a crash, without its timer; a revive hid the decline button.
+    SetShown(ui->goToCheckpoint_RewardedVideoPanel, true);
+    SetShown(ui->noThanksButton, true);
+    if (ui->reviveTimerImage) SetShown(ui->reviveTimerImage->gameObject(), false);
+  } else {
+    SetShown(ui->inGameUI_RestartLevelButton, true);
+  }
   SetShown(ui->FailedTimesUp, true);
 }
 
