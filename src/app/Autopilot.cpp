@@ -37,6 +37,7 @@ constexpr float kReverseSeconds = 1.0f;
 constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts leaning forward
 constexpr float kLipLean = 12;        // degrees below the ramp's slope
 constexpr float kLongestFlightSeconds = 6;
+constexpr float kRestingSeconds = 2;  // still, and no wheel on the ground
 constexpr float kRationedLeanSlack = 40;  // degrees more off target before a lean
 constexpr float kRetryMetres = 40;  // before an earlier crash the speed is capped
 constexpr float kFirstRetrySpeed = 16, kRetryStep = 3, kSlowestRetrySpeed = 7;
@@ -237,8 +238,11 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   Hold(kAccelerate, true);
   Landing landing = PredictLanding(body.position(), body.velocity(), kLookAheadSeconds);
   airSeconds = wasInAir ? airSeconds + Time::deltaTime() : 0;
-  if (!landing.found && (body.velocity().y < -25 || airSeconds > kLongestFlightSeconds)) {
-    // Falling, or carried off, with no ground in sight: a player would bail out and revive.
+  bool restingOffWheels = airSeconds > kRestingSeconds && body.velocity().Length() < kStuckSpeed;
+  if (restingOffWheels ||
+      (!landing.found && (body.velocity().y < -25 || airSeconds > kLongestFlightSeconds))) {
+    // Lying on its back, falling or carried off with no ground in sight: a player would bail
+    // out and revive.
     Hold(kEject, true);
     return;
   }
