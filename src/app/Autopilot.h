@@ -12,8 +12,9 @@ class Motorcycle_Controller;
 /// (braking when the arc at full throttle would overshoot into a gap). In the air it holds the
 /// frame at the angle of the ground it will land on, and turns the flips a challenge still asks
 /// for when the airtime allows (a flip risks the landing, so only where it counts). Held up, it
-/// backs off and tries again; falling where no ground will come, it bails out. It takes the free
-/// revive and the refuel video when the HUD offers them.
+/// backs off and tries again; falling where no ground will come, or lying still off its wheels,
+/// it bails out. It takes the free revive and the refuel video when the HUD offers them, and
+/// comes back to a place it crashed at with another speed.
 /// Kept across scene loads; it drives whatever vehicle the race controller has.
 class Autopilot final : public engine::Behaviour {
  public:
