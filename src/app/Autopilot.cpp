@@ -31,6 +31,8 @@ constexpr float kSettleSeconds = 1.0f;  // airtime kept after a flip to line up 
 constexpr float kFlipSeconds = 0.9f;    // a flip's turn at full lean
 constexpr int kMostFlips = 2;
 constexpr float kFrontFlipSpeed = 20;  // metres per second
+constexpr float kGoRoundDegrees = 70;   // tipped back this far, the frame goes on round
+constexpr float kBackFlipRate = 450;    // degrees per second, a back lean's turn
 constexpr float kStuckSpeed = 0.5f;  // metres per second
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kReverseSeconds = 1.0f;
@@ -263,6 +265,12 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   float reach = 360 / kFlipSeconds * std::fmax(0, landingSeconds - 0.4f) + 30;
   if (std::fabs(landingAngle - angle) > reach) {
     landingAngle = angle + Wrap180(landing.groundAngle - angle);
+  }
+  // Tipped far back and still turning back: a forward lean cannot bring it round in time, a
+  // back flip may.
+  float over = angle - landingAngle;
+  if (over > kGoRoundDegrees && spin > 0 && (360 - over) / kBackFlipRate + 0.2f < landingSeconds) {
+    landingAngle += 360;
   }
   // Too fast for a lean to only turn the frame: only a landing far off the mark is worth it.
   Steer(angle, spin, landingAngle, LeanLifts(bike) ? 60 : 6 + leanSlack, 0.25f);
