@@ -9,8 +9,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "race/FuelSystem.h"
 #include "race/GameManager.h"
 #include "race/TutorialLevel.h"
@@ -31,17 +31,17 @@ constexpr float kSettleSeconds = 1.0f;  // airtime kept after a flip to line up 
 constexpr float kFlipSeconds = 0.9f;    // a flip's turn at full lean
 constexpr int kMostFlips = 2;
 constexpr float kFrontFlipSpeed = 20;  // metres per second
-constexpr float kGoRoundDegrees = 70;   // tipped back this far, the frame goes on round
-constexpr float kBackFlipRate = 450;    // degrees per second, a back lean's turn
-constexpr float kStuckSpeed = 0.5f;  // metres per second
+constexpr float kGoRoundDegrees = 70;  // tipped back this far, the frame goes on round
+constexpr float kBackFlipRate = 450;   // degrees per second, a back lean's turn
+constexpr float kStuckSpeed = 0.5f;    // metres per second
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kReverseSeconds = 1.0f;
 constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts leaning forward
 constexpr float kLipLean = 12;        // degrees below the ramp's slope
 constexpr float kLongestFlightSeconds = 6;
-constexpr float kRestingSeconds = 2;  // still, and no wheel on the ground
+constexpr float kRestingSeconds = 2;      // still, and no wheel on the ground
 constexpr float kRationedLeanSlack = 40;  // degrees more off target before a lean
-constexpr float kRetryMetres = 40;  // before an earlier crash the speed is capped
+constexpr float kRetryMetres = 40;        // before an earlier crash the speed is capped
 constexpr float kFirstRetrySpeed = 16, kRetryStep = 3, kSlowestRetrySpeed = 7;
 constexpr float kMostLiftShare = 1.0f;  // of the weight a lean's push may match
 
@@ -87,7 +87,8 @@ bool Autopilot::LeanLifts(Motorcycle_Controller& bike) const {
   // A lean pushes the frame along its up direction in proportion to the squared speed: past a
   // share of the weight it carries the vehicle off the ground, or ever higher in the air.
   float mass = 0;
-  for (Rigidbody* part : bike.gameObject()->GetComponentsInChildren<Rigidbody>()) mass += part->mass;
+  for (Rigidbody* part : bike.gameObject()->GetComponentsInChildren<Rigidbody>())
+    mass += part->mass;
   float lift = bike.wheelieStrength * bike.body->velocity().SqrLength() / 100;
   return lift > kMostLiftShare * mass * -Physics::gravity().y;
 }

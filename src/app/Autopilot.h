@@ -47,14 +47,14 @@ class Autopilot final : public engine::Behaviour {
   bool held[kButtons] = {};
   bool wasInAir = false;
   bool reviveTaken = false, refuelTaken = false;  // once per showing of the offer
-  float landingAngle = 0;  // the flight's target frame angle, degrees (unwrapped)
-  float safeSpeed = 1e9f;  // metres per second, replanned every few frames on the ground
+  float landingAngle = 0;      // the flight's target frame angle, degrees (unwrapped)
+  float safeSpeed = 1e9f;      // metres per second, replanned every few frames on the ground
   float takeOffMetres = 1e9f;  // ahead to the next take-off
   int planCountdown = 0;
   float airSeconds = 0;
   float leanSlack = 0;
   std::vector<float> crashPlaces;  // x of every crash this race
-  bool crashNoted = false;  // degrees added to every lean's tolerance
+  bool crashNoted = false;         // degrees added to every lean's tolerance
   float stuckSeconds = 0, reverseSeconds = 0;
   int stuckTries = 0;
 };
