@@ -74,10 +74,11 @@ TEST_F(RaceRunTest, AutopilotFinishesTheFirstTutorialLevel) {
 }
 
 TEST_F(RaceRunTest, AChallangeLevelIsRiddenAsAChallange) {
-  // Level 4 asks for one front flip; a finish with it pays the challenge's 1000 coins.
-  nlohmann::json r = Race("--mode 1 --level 4 --vehicle 0 --autopilot --seconds 120 --ads none");
+  // Level 4 asks for one front flip; a three-star finish with it pays the challenge's 1000 coins.
+  nlohmann::json r = Race("--mode 1 --level 4 --vehicle 0 --autopilot --seconds 120");
   EXPECT_EQ(r["outcome"], "finished") << r.dump();
   EXPECT_GE(r["frontflipScore"].get<int>(), 200);
+  EXPECT_EQ(r["stars"], 3);
   EXPECT_GE(r["coinBalance"].get<int>(), 1000);
 }
 
