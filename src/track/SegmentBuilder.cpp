@@ -57,7 +57,8 @@ constexpr Vec2 kGateTrigger{1.2f, 4.5f};
 constexpr float kGateHeight = 4.2f;
 constexpr float kCoinRadius = 0.45f;
 constexpr Vec2 kFuelTrigger{0.9f, 1.1f};
-constexpr Vec2 kFinishVolume{1.0f, 6.0f};
+// The finish counts for a vehicle jumping over the gate too.
+constexpr Vec2 kFinishVolume{1.0f, 30.0f};
 const Color kGateColor = Color::Hex(0xd83b2f);
 const Color kStartColor = Color::Hex(0xf4f4f4);
 

@@ -143,6 +143,10 @@ TEST_F(SegmentBuilderTest, EveryTemplateBuildsItsPartsWhereTheGameLooksForThem) 
         ASSERT_NE(volume, nullptr);
         EXPECT_EQ(volume->gameObject().tag, "Finish");
         EXPECT_TRUE(volume->gameObject().GetComponent<Collider>()->isTrigger);
+        // A vehicle jumping the last gap high over the gate still crosses the line.
+        auto* box = volume->gameObject().GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_GE(box->offset.y + box->size.y / 2, 20);
       }
       if (kind == SegmentKind::Background) {
         EXPECT_TRUE(root->GetComponentsInChildren<Collider>(true).empty()) << "scenery only";
