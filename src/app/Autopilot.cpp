@@ -27,10 +27,10 @@ constexpr const char* kButtonNames[] = {"Accelerate", "Brake", "Reverse", "Left"
 constexpr float kLookAheadSeconds = 4;  // how far along its flight the landing is searched
 constexpr float kPlanMetres = 70;       // how far ahead the next jump is planned
 constexpr int kPlanEveryFrames = 4;
-constexpr float kSettleSeconds = 1.0f;  // airtime kept after a flip to line up the landing
+constexpr float kSettleSeconds = 0.4f;  // airtime kept after a flip to line up the landing
 constexpr float kFlipSeconds = 0.9f;    // a flip's turn at full lean
 constexpr int kMostFlips = 2;
-constexpr float kFrontFlipSpeed = 20;  // metres per second
+constexpr float kFrontFlipSpeed = 12;  // metres per second
 constexpr float kGoRoundDegrees = 70;  // tipped back this far, the frame goes on round
 constexpr float kBackFlipRate = 450;   // degrees per second, a back lean's turn
 constexpr float kStuckSpeed = 0.5f;    // metres per second
@@ -262,10 +262,11 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   }
   // The ground ahead may tilt otherwise than it looked at take-off.
   landingAngle += Wrap180(landing.groundAngle - landingAngle);
-  // A flip that can no longer be finished is given up for the nearest safe landing.
-  float reach = 360 / kFlipSeconds * std::fmax(0, landingSeconds - 0.4f) + 30;
-  if (std::fabs(landingAngle - angle) > reach) {
-    landingAngle = angle + Wrap180(landing.groundAngle - angle);
+  // A flip that can no longer be finished is given up, one at a time, down to the nearest safe
+  // landing.
+  float reach = 360 / kFlipSeconds * std::fmax(0, landingSeconds - kSettleSeconds) + 30;
+  while (std::fabs(landingAngle - angle) > reach && std::fabs(landingAngle - angle) > 180) {
+    landingAngle -= std::copysign(360.0f, landingAngle - angle);
   }
   // Tipped far back and still turning back: a forward lean cannot bring it round in time, a
   // back flip may.
