@@ -227,7 +227,8 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
   // Leaving a ramp, the rear wheel still pushing tips the nose up, and a lean in the air can
   // hardly take it back: the frame leaves the lip leaning forward.
-  bool atLip = takeOffMetres < speed * kLipSeconds;
+  // With the leans rationed, none is spent on the lip: the flight may need it more.
+  bool atLip = takeOffMetres < speed * kLipSeconds && leanSlack == 0;
   float target = angle - pitch - (atLip ? kLipLean : 0);
   Steer(angle, spin, target, LeanLifts(bike) ? 40 : (atLip ? 4 : 15) + leanSlack, 0.2f);
 }
