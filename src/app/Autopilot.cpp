@@ -128,8 +128,17 @@ void Autopilot::Update() {
   TakeOffers();
   GameManager* gm = GameManager::instance;
   Motorcycle_Controller* bike = gm ? gm->playerBike.Get() : nullptr;
-  if (!bike || !bike->body || !bike->frontWheel || !bike->rearWheel ||
-      Motorcycle_Controller::crashed || gm->ended || !Motorcycle_Controller::isControllable) {
+  bool riding = bike && bike->body && bike->frontWheel && bike->rearWheel &&
+                !Motorcycle_Controller::crashed && Motorcycle_Controller::isControllable;
+  // Past the finish the race is over, but a flight over the line still wants its landing.
+  bool flyingPastFinish = riding && gm->ended && !WheelTouches(*bike->rearWheel) &&
+                          !WheelTouches(*bike->frontWheel);
+  if (flyingPastFinish) {
+    RideInAir(*bike);
+    wasInAir = true;
+    return;
+  }
+  if (!riding || gm->ended) {
     // Where the ride ended, the next try comes at another speed.
     if (bike && bike->body && Motorcycle_Controller::crashed && !crashNoted) {
       crashPlaces.push_back(bike->body->position().x);
