@@ -584,13 +584,16 @@ void EconomyManager::AdvanceEnergy(bool logDetails) {
   // A clock set back earns nothing and takes nothing.
   const double t = std::max(timeAfterLastRun, 0.0) + previousEnergyRefillTime;
   const int points = int(std::min(std::trunc(t / kEnergyRefillSeconds), double(kEnergyCapacity)));
+  const int before = energyBar;
   energyBar += points;
   if (logDetails || points > 0) Log::Line("Energy: +" + std::to_string(points));
   previousEnergyRefillTime = std::fmod(t, kEnergyRefillSeconds);
   if (energyBar >= kEnergyCapacity) energyBar = kEnergyCapacity;
   if (logDetails) Log::Line("Energy refill time: " + std::to_string(previousEnergyRefillTime));
   lastSaved = now;
-  StoreEnergy();
+  // While the count stays and the clock runs forward, the stored moment and seconds still add up
+  // to this state at any later time, so the once-a-second tick writes only on a change.
+  if (logDetails || energyBar != before || timeAfterLastRun < 0) StoreEnergy();
 }
 
 void EconomyManager::LoadEnergy() {

@@ -132,7 +132,8 @@ void Mixer::SetPlayObserver(std::function<void(const AudioClip&, const VoiceSett
   playObserver = std::move(observer);
 }
 
-void Mixer::MixVoice(Voice& v, float* out, int frames, float gainStep) {
+template <bool kSounding>
+void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   const AudioClip& clip = *v.clip;
   const int length = clip.Frames();
   const int channels = clip.channels;
@@ -140,15 +141,17 @@ void Mixer::MixVoice(Voice& v, float* out, int frames, float gainStep) {
   const double step = double(v.pitch) * clip.sampleRate / outputRate;
   for (int f = 0; f < frames; ++f) {
     const int i = int(v.position);
-    const float frac = float(v.position - i);
-    // The frame after the last is the first when looping, the last itself otherwise.
-    const int next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
     v.gain = Glide(v.gain, v.targetGain, gainStep);
-    for (int c = 0; c < kOutputChannels; ++c) {
-      const int src = channels == 2 ? c : 0;
-      const float a = data[i * channels + src];
-      const float b = data[next * channels + src];
-      out[f * kOutputChannels + c] += (a + (b - a) * frac) * v.gain;
+    if constexpr (kSounding) {
+      const float frac = float(v.position - i);
+      // The frame after the last is the first when looping, the last itself otherwise.
+      const int next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
+      for (int c = 0; c < kOutputChannels; ++c) {
+        const int src = channels == 2 ? c : 0;
+        const float a = data[i * channels + src];
+        const float b = data[next * channels + src];
+        out[f * kOutputChannels + c] += (a + (b - a) * frac) * v.gain;
+      }
     }
     if (v.state == VoiceState::Stopping && v.gain <= 0.0f) {
       v.state = VoiceState::Free;
@@ -165,20 +168,34 @@ void Mixer::MixVoice(Voice& v, float* out, int frames, float gainStep) {
   }
 }
 
-void Mixer::Mix(float* out, int frames) {
-  std::fill(out, out + frames * kOutputChannels, 0.0f);
-  std::lock_guard lock(mutex);
-  const float gainStep = float(1.0 / (kGlideSeconds * outputRate));
-  for (Voice& v : voices) {
-    if (v.state != VoiceState::Free) MixVoice(v, out, frames, gainStep);
-  }
+void Mixer::GlideMaster(float* out, int frames, float gainStep) {
   for (int f = 0; f < frames; ++f) {
     masterGain = Glide(masterGain, masterTarget, gainStep);
+    if (!out) continue;
     for (int c = 0; c < kOutputChannels; ++c) {
       float& s = out[f * kOutputChannels + c];
       s = std::clamp(s * masterGain, -1.0f, 1.0f);
     }
   }
+}
+
+void Mixer::Mix(float* out, int frames) {
+  std::fill(out, out + frames * kOutputChannels, 0.0f);
+  std::lock_guard lock(mutex);
+  const float gainStep = float(1.0 / (kGlideSeconds * outputRate));
+  for (Voice& v : voices) {
+    if (v.state != VoiceState::Free) PlayVoice<true>(v, out, frames, gainStep);
+  }
+  GlideMaster(out, frames, gainStep);
+}
+
+void Mixer::Skip(int frames) {
+  std::lock_guard lock(mutex);
+  const float gainStep = float(1.0 / (kGlideSeconds * outputRate));
+  for (Voice& v : voices) {
+    if (v.state != VoiceState::Free) PlayVoice<false>(v, nullptr, frames, gainStep);
+  }
+  if (masterGain != masterTarget) GlideMaster(nullptr, frames, gainStep);
 }
 
 }  // namespace engine

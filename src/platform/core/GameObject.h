@@ -37,7 +37,7 @@ class GameObject {
   /// The object's own active flag.
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and every ancestor active, and not destroyed.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activates or deactivates; behaviours below get their enable and disable calls, and the
   /// timed sequences of behaviours that become inactive stop.
   void SetActive(bool active);
@@ -115,6 +115,8 @@ class GameObject {
   friend class World;
   void AttachComponent(std::unique_ptr<Component> component);
   static bool IsLive(const Component& c);
+  // Recomputes the kept activity flag here and below, as far as it changes.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -127,6 +129,9 @@ class GameObject {
   World& world_;
   Transform transform_;
   bool activeSelf_ = true;
+  // activeSelf_, alive and the parent's flag: read on every lifecycle call, so kept up to date
+  // on SetActive, SetParent and destruction rather than walked up each time.
+  bool activeInHierarchy_ = true;
   bool kept_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();

@@ -182,6 +182,7 @@ void World::TeardownComponent(Component& c) {
     std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
   }
   c.token_->alive = false;
+  freeDue_ = true;
 }
 
 void World::Teardown(GameObject& root) {
@@ -208,6 +209,8 @@ void World::Teardown(GameObject& root) {
       if (!c.IsDestroyed()) TeardownComponent(c);
     }
     g->token_->alive = false;
+    g->RefreshActiveInHierarchy();
+    freeDue_ = true;
   }
 }
 
@@ -224,6 +227,8 @@ void World::FlushDestroyed() {
       if (GameObject* g = h.Get()) Teardown(*g);
     }
   }
+  if (!freeDue_) return;
+  freeDue_ = false;
   // Free the memory of everything dead: components first, then objects.
   for (auto& o : objects_) {
     auto& comps = o->components_;
@@ -238,7 +243,10 @@ void World::FlushDestroyed() {
   for (auto& o : objects_) {
     if (!o->IsDestroyed()) continue;
     // Children of a dead object are dead too (torn down with it), so detaching them is enough.
-    for (Transform* child : std::vector<Transform*>(o->transform().children())) child->Detach();
+    for (Transform* child : std::vector<Transform*>(o->transform().children())) {
+      child->Detach();
+      child->gameObject().RefreshActiveInHierarchy();
+    }
   }
   objects_.erase(
       std::remove_if(objects_.begin(), objects_.end(),

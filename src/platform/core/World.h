@@ -141,6 +141,7 @@ class World {
   SequenceScheduler sequences_;
   SceneManager scenes_{*this};
   int buildDepth_ = 0;
+  bool freeDue_ = false;  // something died since the last free: the frame's end sweeps
   World* previous_ = nullptr;
 };
 
