@@ -39,11 +39,11 @@ void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
   if (now != wasActive) world_.OnActiveChanged(*this, now);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameCalls) {
   component->owner_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
-  world_.OnComponentAdded(c);
+  world_.OnComponentAdded(c, frameCalls);
 }
 
 bool GameObject::IsLive(const Component& c) {

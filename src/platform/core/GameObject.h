@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,26 @@
 
 namespace engine {
 
+class Behaviour;
 class Component;
 class World;
+
+/// The per-frame calls a behaviour type has its own code for (bits of `FrameCallsOf`); the frame
+/// calls a behaviour only for those, since the others do nothing.
+enum FrameCall : std::uint8_t { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4 };
+
+template <class T>
+constexpr std::uint8_t FrameCallsOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    // Without its own override the member found is the base's, of the base's member type.
+    using Inherited = void (Behaviour::*)();
+    return std::uint8_t((std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdateCall) |
+                        (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdateCall) |
+                        (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateCall));
+  }
+}
 
 /// A scene object: a name, tag and layer, an active flag, a transform and its components.
 /// Created by the world (`World::CreateObject`, `Instantiate`), never by `new`.
@@ -52,7 +71,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned));
+    AttachComponent(std::move(owned), FrameCallsOf<T>());
     return raw;
   }
   /// The first live component of type T, or null.
@@ -113,7 +132,7 @@ class GameObject {
 
  private:
   friend class World;
-  void AttachComponent(std::unique_ptr<Component> component);
+  void AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameCalls);
   static bool IsLive(const Component& c);
   // Recomputes the kept activity flag here and below, as far as it changes.
   void RefreshActiveInHierarchy();

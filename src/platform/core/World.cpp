@@ -85,10 +85,14 @@ void World::EndBuild() {
   --buildDepth_;
 }
 
-void World::OnComponentAdded(Component& component) {
+void World::OnComponentAdded(Component& component, std::uint8_t frameCalls) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
   behaviours_.push_back(b);
+  unstarted_.push_back(b);
+  if (frameCalls & kFixedUpdateCall) fixedUpdaters_.push_back(b);
+  if (frameCalls & kUpdateCall) updaters_.push_back(b);
+  if (frameCalls & kLateUpdateCall) lateUpdaters_.push_back(b);
   if (buildDepth_ > 0) {
     pendingAwake_.emplace_back(&component);
   } else {
@@ -229,7 +233,10 @@ void World::FlushDestroyed() {
   }
   if (!freeDue_) return;
   freeDue_ = false;
-  // Free the memory of everything dead: components first, then objects.
+  // Free the memory of everything dead: first the lists that point at behaviours, then
+  // components, then objects.
+  const auto dead = [](const Behaviour* b) { return b->IsDestroyed(); };
+  for (auto* list : {&unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, dead);
   for (auto& o : objects_) {
     auto& comps = o->components_;
     comps.erase(
@@ -306,20 +313,25 @@ void World::RunInvokes() {
 }
 
 void World::RunStarts() {
-  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+  // Behaviours made by these Starts wait for the next pass.
+  const size_t n = unstarted_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = unstarted_[i];
+    if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
       b->Start();
     }
   }
+  unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.begin() + std::ptrdiff_t(n),
+                                  [](const Behaviour* b) { return b->started_; }),
+                   unstarted_.begin() + std::ptrdiff_t(n));
 }
 
-void World::CallEach(void (Behaviour::*call)()) {
-  // Behaviours added during the pass wait for the next one; removed ones are null.
-  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) (b->*call)();
+void World::CallEach(std::vector<Behaviour*>& callees, void (Behaviour::*call)()) {
+  // Behaviours added during the pass wait for the next one; torn-down ones are skipped.
+  for (size_t i = 0, n = callees.size(); i < n; ++i) {
+    Behaviour* b = callees[i];
+    if (b->started_ && b->isActiveAndEnabled()) (b->*call)();
   }
 }
 
@@ -342,16 +354,16 @@ void World::Frame() {
   RunStarts();
   while (Time::TakeFixedStep()) {
     Time::BeginFixedStep();
-    CallEach(&Behaviour::FixedUpdate);
+    CallEach(fixedUpdaters_, &Behaviour::FixedUpdate);
     RunHooks(FramePhase::PhysicsStep);
     sequences_.ResumeFixed();
     Time::EndFixedStep();
   }
   RunStarts();
-  CallEach(&Behaviour::Update);
+  CallEach(updaters_, &Behaviour::Update);
   sequences_.ResumeFrame(Time::time(), Time::realtimeSinceStartup());
   RunInvokes();
-  CallEach(&Behaviour::LateUpdate);
+  CallEach(lateUpdaters_, &Behaviour::LateUpdate);
   RunHooks(FramePhase::AfterLateUpdate);
   RunHooks(FramePhase::Render);
   sequences_.ResumeEndOfFrame();
