@@ -148,12 +148,25 @@ float Gate(float t, float attack, float length, float release) {
   return std::exp(-(t - length) / release);
 }
 
+namespace {
+int silentScopes = 0;
+}
+
+SilentScope::SilentScope() {
+  ++silentScopes;
+}
+
+SilentScope::~SilentScope() {
+  --silentScopes;
+}
+
 int Frames(float seconds) {
   return std::max(1, int(std::lround(seconds * kRate)));
 }
 
 std::vector<float> Render(float seconds, const std::function<float(float)>& sample) {
   std::vector<float> out(std::size_t(Frames(seconds)));
+  if (silentScopes > 0) return out;
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = sample(float(i) / kRate);
   return out;
 }
@@ -203,6 +216,7 @@ void FadeEnds(std::vector<float>& mono, float in, float out) {
 
 std::vector<float> RenderLoop(int frames, const std::function<float(int)>& sample) {
   std::vector<float> out(std::size_t(std::max(frames, 1)));
+  if (silentScopes > 0) return out;
   for (int i = 0; i < 2 * frames; ++i) {
     const float v = sample(i % frames);
     if (i >= frames) out[std::size_t(i - frames)] = v;

@@ -90,6 +90,7 @@ void World::OnComponentAdded(Component& component, std::uint8_t frameCalls) {
   if (!b) return;
   behaviours_.push_back(b);
   unstarted_.push_back(b);
+  startsDue_ = true;
   if (frameCalls & kFixedUpdateCall) fixedUpdaters_.push_back(b);
   if (frameCalls & kUpdateCall) updaters_.push_back(b);
   if (frameCalls & kLateUpdateCall) lateUpdaters_.push_back(b);
@@ -101,6 +102,7 @@ void World::OnComponentAdded(Component& component, std::uint8_t frameCalls) {
 }
 
 void World::Activate(Behaviour& b) {
+  startsDue_ = true;
   if (b.IsDestroyed() || !b.gameObject()->activeInHierarchy()) return;
   if (!b.awoken_) {
     b.awoken_ = true;
@@ -113,6 +115,7 @@ void World::Activate(Behaviour& b) {
 }
 
 void World::OnActiveChanged(GameObject& root, bool nowActive) {
+  if (nowActive) startsDue_ = true;
   // Collect first: the calls below may change the hierarchy.
   std::vector<Handle<Behaviour>> affected;
   ForSubtree(root, [&](GameObject& g) {
@@ -138,6 +141,7 @@ void World::OnActiveChanged(GameObject& root, bool nowActive) {
 }
 
 void World::RefreshEnabled(Behaviour& b) {
+  startsDue_ = true;
   if (b.IsDestroyed() || !b.awoken_ || !b.gameObject()->activeInHierarchy()) return;
   if (b.enabled_ && !b.enableCalled_) {
     b.enableCalled_ = true;
@@ -253,6 +257,7 @@ void World::FlushDestroyed() {
     for (Transform* child : std::vector<Transform*>(o->transform().children())) {
       child->Detach();
       child->gameObject().RefreshActiveInHierarchy();
+      startsDue_ = true;
     }
   }
   objects_.erase(
@@ -313,6 +318,9 @@ void World::RunInvokes() {
 }
 
 void World::RunStarts() {
+  // Only a new, awoken, enabled or activated behaviour can be due.
+  if (!startsDue_) return;
+  startsDue_ = false;
   // Behaviours made by these Starts wait for the next pass.
   const size_t n = unstarted_.size();
   for (size_t i = 0; i < n; ++i) {

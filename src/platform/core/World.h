@@ -147,6 +147,7 @@ class World {
   SceneManager scenes_{*this};
   int buildDepth_ = 0;
   bool freeDue_ = false;  // something died since the last free: the frame's end sweeps
+  bool startsDue_ = false;  // a behaviour may have become ready for its Start
   World* previous_ = nullptr;
 };
 
