@@ -256,6 +256,7 @@ void World::FlushDestroyed() {
     // Children of a dead object are dead too (torn down with it), so detaching them is enough.
     for (Transform* child : std::vector<Transform*>(o->transform().children())) {
       child->Detach();
+      OnParentChanged();
       child->gameObject().RefreshActiveInHierarchy();
       startsDue_ = true;
     }

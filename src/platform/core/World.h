@@ -97,7 +97,11 @@ class World {
     World& world_;
   };
 
-  // Used by GameObject and Behaviour.
+  /// Changes whenever some object's parent changes (for caches of hierarchy lookups).
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
+  // Used by Transform, GameObject and Behaviour.
+  void OnParentChanged() { ++hierarchyVersion_; }
   void OnComponentAdded(Component& component, std::uint8_t frameCalls);
   void OnActiveChanged(GameObject& root, bool nowActive);
   void RefreshEnabled(Behaviour& behaviour);
@@ -148,6 +152,7 @@ class World {
   int buildDepth_ = 0;
   bool freeDue_ = false;  // something died since the last free: the frame's end sweeps
   bool startsDue_ = false;  // a behaviour may have become ready for its Start
+  std::uint64_t hierarchyVersion_ = 0;
   World* previous_ = nullptr;
 };
 
