@@ -140,9 +140,9 @@ void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   const float* data = clip.samples.data();
   const double step = double(v.pitch) * clip.sampleRate / outputRate;
   for (int f = 0; f < frames; ++f) {
-    const int i = int(v.position);
     v.gain = Glide(v.gain, v.targetGain, gainStep);
     if constexpr (kSounding) {
+      const int i = int(v.position);
       const float frac = float(v.position - i);
       // The frame after the last is the first when looping, the last itself otherwise.
       const int next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
