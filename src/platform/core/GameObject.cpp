@@ -13,8 +13,8 @@ GameObject::~GameObject() = default;
 
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = transform_.parent();
-  const bool now = activeSelf_ && !IsDestroyed() &&
-                   (!parent || parent->gameObject().activeInHierarchy_);
+  const bool now =
+      activeSelf_ && !IsDestroyed() && (!parent || parent->gameObject().activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // nothing below changes either
   activeInHierarchy_ = now;
   for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();

@@ -28,9 +28,10 @@ constexpr std::uint8_t FrameCallsOf() {
   } else {
     // Without its own override the member found is the base's, of the base's member type.
     using Inherited = void (Behaviour::*)();
-    return std::uint8_t((std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdateCall) |
-                        (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdateCall) |
-                        (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateCall));
+    return std::uint8_t(
+        (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdateCall) |
+        (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdateCall) |
+        (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateCall));
   }
 }
 

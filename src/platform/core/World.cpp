@@ -240,7 +240,8 @@ void World::FlushDestroyed() {
   // Free the memory of everything dead: first the lists that point at behaviours, then
   // components, then objects.
   const auto dead = [](const Behaviour* b) { return b->IsDestroyed(); };
-  for (auto* list : {&unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, dead);
+  for (auto* list : {&unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::erase_if(*list, dead);
   for (auto& o : objects_) {
     auto& comps = o->components_;
     comps.erase(

@@ -150,7 +150,7 @@ class World {
   SequenceScheduler sequences_;
   SceneManager scenes_{*this};
   int buildDepth_ = 0;
-  bool freeDue_ = false;  // something died since the last free: the frame's end sweeps
+  bool freeDue_ = false;    // something died since the last free: the frame's end sweeps
   bool startsDue_ = false;  // a behaviour may have become ready for its Start
   std::uint64_t hierarchyVersion_ = 0;
   World* previous_ = nullptr;
