@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/device/DurableFile.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
 #include "race/GameManager.h"
@@ -33,7 +34,9 @@ class FinishCaller final : public engine::Behaviour {
 // The frame in which a Simple level's first completion writes the save file (the level's record
 // and the coins) and the settings (the next level unlocked), with the real catalogue over a
 // fresh folder. Each iteration's time is that frame's wall time; `worstFrameMs` is the longest.
+// Argument 1 writes in the background, as the running game does; 0 waits for every write.
 void BM_LevelCompletionFrame(benchmark::State& state) {
+  engine::DurableFile::SetWritesInBackground(state.range(0) == 1);
   std::string pattern = (fs::temp_directory_path() / "ridgeflip-bench-XXXXXX").string();
   const fs::path folder = mkdtemp(pattern.data());
   engine::Log::SetQuiet(true);
@@ -88,10 +91,16 @@ void BM_LevelCompletionFrame(benchmark::State& state) {
     state.counters["framesOver16ms"] =
         double(frames.end() - std::upper_bound(frames.begin(), frames.end(), 16.0));
   }
+  engine::DurableFile::SetWritesInBackground(false);
   engine::Settings::Close();
   engine::Paths::Reset();
   fs::remove_all(folder);
 }
-BENCHMARK(BM_LevelCompletionFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_LevelCompletionFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 }  // namespace

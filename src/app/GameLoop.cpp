@@ -12,6 +12,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/Device.h"
+#include "platform/device/DurableFile.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
@@ -100,6 +101,8 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   // Nobody is there to close an ad headless: each closes itself once watched.
   if (options.headless) AdOverlay::SetAutoWatch(true);
   Application::ClearQuitRequest();
+  // The player's files are written off the frame, so a frame never waits for the disk.
+  DurableFile::SetWritesInBackground(true);
   return loop;
 }
 
@@ -112,6 +115,7 @@ GameLoop::~GameLoop() {
   world_.reset();
   audio_.reset();
   display_.reset();
+  DurableFile::SetWritesInBackground(false);  // everything handed over reaches the disk first
 }
 
 void GameLoop::SuspendedFrame() {
