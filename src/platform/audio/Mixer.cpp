@@ -139,33 +139,38 @@ void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   const int channels = clip.channels;
   const float* data = clip.samples.data();
   const double step = double(v.pitch) * clip.sampleRate / outputRate;
+  // Worked on in locals: kept in registers rather than stored back every frame.
+  double position = v.position;
+  float gain = v.gain;
   for (int f = 0; f < frames; ++f) {
-    v.gain = Glide(v.gain, v.targetGain, gainStep);
+    gain = Glide(gain, v.targetGain, gainStep);
     if constexpr (kSounding) {
-      const int i = int(v.position);
-      const float frac = float(v.position - i);
+      const int i = int(position);
+      const float frac = float(position - i);
       // The frame after the last is the first when looping, the last itself otherwise.
       const int next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
       for (int c = 0; c < kOutputChannels; ++c) {
         const int src = channels == 2 ? c : 0;
         const float a = data[i * channels + src];
         const float b = data[next * channels + src];
-        out[f * kOutputChannels + c] += (a + (b - a) * frac) * v.gain;
+        out[f * kOutputChannels + c] += (a + (b - a) * frac) * gain;
       }
     }
-    if (v.state == VoiceState::Stopping && v.gain <= 0.0f) {
+    if (v.state == VoiceState::Stopping && gain <= 0.0f) {
       v.state = VoiceState::Free;
-      return;
+      break;
     }
-    v.position += step;
-    if (v.position >= length) {
+    position += step;
+    if (position >= length) {
       if (!v.loop) {
         v.state = VoiceState::Free;
-        return;
+        break;
       }
-      v.position = std::fmod(v.position, double(length));
+      position = std::fmod(position, double(length));
     }
   }
+  v.position = position;
+  v.gain = gain;
 }
 
 void Mixer::GlideMaster(float* out, int frames, float gainStep) {
