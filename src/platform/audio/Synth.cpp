@@ -174,7 +174,7 @@ std::vector<float> Render(float seconds, const std::function<float(float)>& samp
 void AddInto(std::vector<float>& buffer, int channels, int startFrame,
              const std::vector<float>& sound, float left, float right, bool wrap) {
   const int frames = int(buffer.size()) / channels;
-  if (frames == 0) return;
+  if (frames == 0 || silentScopes > 0) return;
   int f = startFrame;
   if (wrap) {
     f %= frames;
@@ -199,6 +199,7 @@ void AddInto(std::vector<float>& buffer, int channels, int startFrame,
 }
 
 void Normalize(std::vector<float>& samples, float peak) {
+  if (silentScopes > 0) return;
   float top = 0.0f;
   for (float s : samples) top = std::max(top, std::abs(s));
   if (top <= 0.0f) return;
@@ -207,6 +208,7 @@ void Normalize(std::vector<float>& samples, float peak) {
 }
 
 void FadeEnds(std::vector<float>& mono, float in, float out) {
+  if (silentScopes > 0) return;
   const int half = int(mono.size()) / 2;
   const int nIn = std::min(Frames(in), half);
   const int nOut = std::min(Frames(out), half);

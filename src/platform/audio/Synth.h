@@ -82,7 +82,8 @@ float Strike(float t, float attack, float tau);
 float Gate(float t, float attack, float length, float release);
 
 /// While one lives, `Render` and `RenderLoop` give silence of the same length without running
-/// their sample functions: clips keep their lengths but cost nothing to build (nobody hears them).
+/// their sample functions, and `AddInto`, `Normalize` and `FadeEnds` leave the silence as it is:
+/// clips keep their lengths but cost next to nothing to build (nobody hears them).
 class SilentScope {
  public:
   SilentScope();
