@@ -1,7 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <box2d/b2_timer.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -14,15 +12,6 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeFrame.h"
-
-// Box2D times the phases of every step for `b2World::GetProfile`, reading the wall clock a few
-// dozen times a step; nothing here reads that profile. These definitions take the place of the
-// library's own (the executable's come first), so a step reads no clock.
-b2Timer::b2Timer() {}
-void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const {
-  return 0.0f;
-}
 
 namespace engine {
 namespace {
