@@ -17,7 +17,6 @@
 #include "platform/core/World.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/Paths.h"
-#include "platform/input/Input.h"
 #include "race/GameManager.h"
 #include "scenes/FlatGroundScene.h"
 #include "scenes/MenuScene.h"
@@ -25,7 +24,6 @@
 #include "scenes/SandboxPanel.h"
 #include "scenes/SandboxScene.h"
 #include "track/TrackContent.h"
-#include "vehicle/Motorcycle_Controller.h"
 
 namespace {
 
@@ -44,19 +42,6 @@ GameLoopOptions LoopOptionsFor(const CommandLine& options, GameFiles& files) {
   return loop;
 }
 
-// The hop and bail-out keys until the HUD's buttons take them over.
-class RaceKeys final : public engine::Behaviour {
- public:
-  void Update() override {
-    Motorcycle_Controller* bike =
-        GameManager::instance ? GameManager::instance->playerBike.Get() : nullptr;
-    if (!bike) return;
-    const engine::Input& in = engine::Input::Main();
-    if (in.GetButtonDown("Hop")) bike->Hop(in.GetAxis("Horizontal"));
-    if (in.GetButtonDown("Eject")) bike->PlayerEject();
-  }
-};
-
 // The vehicles, riders and tracks every race scene builds from; null after printing the fault.
 std::optional<RaceSceneContent> LoadRaceContent() {
   RaceSceneContent content;
@@ -69,14 +54,6 @@ std::optional<RaceSceneContent> LoadRaceContent() {
     return std::nullopt;
   }
   return content;
-}
-
-// Kept across scene loads: the keys that act on the current vehicle.
-void AddRaceKeys(engine::World& world) {
-  engine::World::BuildScope scope(world);
-  engine::GameObject* keys = world.CreateObject("RaceKeys");
-  world.DontDestroyOnLoad(keys);
-  keys->AddComponent<RaceKeys>();
 }
 
 std::unique_ptr<GameLoop> OpenLoop(const GameLoopOptions& options) {
@@ -116,7 +93,6 @@ int RunGame(const CommandLine& options, GameFiles& files) {
           BuildRaceScene(w, scene, c, mode);
         });
   }
-  AddRaceKeys(world);
   world.scenes().LoadScene(0);
   return loop->Run();
 }
@@ -135,6 +111,8 @@ int RunRace(const CommandLine& options, GameFiles& files) {
     std::fprintf(stderr, "ridgeflip: --character needs a number from 0 to %d\n", riders - 1);
     return 2;
   }
+  // What the menu hands over: the race controller reads its mode from the menu.
+  MainMenuController::modeType = *options.mode;
   GameManager::runLevel = options.level.value_or(-1);
   GameManager::runVehicle = options.vehicle.value_or(-1);
   GameManager::runCharacter = options.character.value_or(-1);
@@ -148,7 +126,6 @@ int RunRace(const CommandLine& options, GameFiles& files) {
     world.DontDestroyOnLoad(kept);
     kept->AddComponent<EconomyManager>()->Game_Eco = files.catalogue.get();
   }
-  AddRaceKeys(world);
   RaceWatch* watch = nullptr;
   {
     engine::World::BuildScope scope(world);

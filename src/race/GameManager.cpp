@@ -16,11 +16,13 @@
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "race/Checkpoint.h"
 #include "race/UIController.h"
 #include "rewards/RewardedAdsManager.h"
@@ -475,9 +477,13 @@ void GameManager::enableCheckpoint() {
 void GameManager::ShowLevelNumber() {
   UIController* ui = UIController::instance;
   if (!ui) return;
-  if (ui->currentOpenedLevel) {
-    if (auto* text = ui->currentOpenedLevel->GetComponentInChildren<Text>(true))
+  // The HUD's text, or the start segment's sign that stands in for it.
+  if (GameObject* shown = ui->currentOpenedLevel) {
+    if (auto* text = shown->GetComponentInChildren<Text>(true)) {
       text->text = std::to_string(currentLevel);
+    } else if (auto* sign = shown->GetComponentInChildren<TextRenderer>(true)) {
+      sign->text = std::to_string(currentLevel);
+    }
   }
   if (ui->inGameLeveltext) ui->inGameLeveltext->text = "LEVEL " + std::to_string(currentLevel);
 }
@@ -491,9 +497,14 @@ void GameManager::TimeUp() {
   if (Motorcycle_Controller* bike = playerBike.Get()) bike->brakingAfterFinish = true;
   UIController* ui = UIController::instance;
   if (!ui) return;
-  SetShown(Motorcycle_Controller::hasEnteredCheckpoint ? ui->goToCheckpoint_RewardedVideoPanel
-                                                       : ui->inGameUI_RestartLevelButton,
-           true);
+  if (Motorcycle_Controller::hasEnteredCheckpoint) {
+    // The same offer as after a crash, without its timer; a revive hid the decline button.
+    SetShown(ui->goToCheckpoint_RewardedVideoPanel, true);
+    SetShown(ui->noThanksButton, true);
+    if (ui->reviveTimerImage) SetShown(ui->reviveTimerImage->gameObject(), false);
+  } else {
+    SetShown(ui->inGameUI_RestartLevelButton, true);
+  }
   SetShown(ui->FailedTimesUp, true);
 }
 

@@ -268,6 +268,7 @@ Sequence PlayerScript::AfterCrashWait() {
   if (checkpointPassed) {
     if (ui) {
       Show(ui->goToCheckpoint_RewardedVideoPanel);
+      Show(ui->noThanksButton);  // an earlier revive hid it
       if (ui->reviveTimerImage) ui->reviveTimerImage->gameObject()->SetActive(true);
       ui->reviveTimerVal = ui->reviveTimerMax;
       ui->reviveTimerActive = true;

@@ -36,7 +36,7 @@ Motorcycle_Controller* BuildFlatGround(World& world, std::shared_ptr<const Vehic
   World::BuildScope scope(world);
   PhysicsWorld::Of(world).SetSubSteps(kVehicleSubSteps);
   Slab(world, "Ground", {200, -0.5f}, {500, 1});
-  Vec2 start{-3, options.startHeight};
+  Vec2 start{options.startX, options.startHeight};
   if (options.dropHeight > 0) {
     Slab(world, "Ledge", {-10, options.dropHeight - 0.5f}, {20, 1});
     start.y = options.dropHeight;

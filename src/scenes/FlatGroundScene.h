@@ -11,9 +11,11 @@ class Motorcycle_Controller;
 
 /// A plain test ground for the vehicle: a long flat "street" from x = -50 to 450 at y = 0, and
 /// optionally a ledge `dropHeight` metres high ending at x = 0 on which the vehicle starts.
-/// Otherwise the vehicle starts `startHeight` metres up, turned `startAngle` degrees.
+/// Otherwise the vehicle starts `startHeight` metres up, turned `startAngle` degrees, at `startX`
+/// (left of x = -50 there is no ground).
 struct FlatGround {
   float dropHeight = 0;
+  float startX = -3;
   float startHeight = 0;
   float startAngle = 0;
   int vehicle = 0;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/EconomyManager.h"
 #include "menu/LevelsStars.h"
 #include "menu/MainMenuController.h"
 #include "menu/PlayUIAnim.h"
@@ -33,6 +32,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "race/IngameTrials.h"
+#include "scenes/KeptSingletons.h"
 
 using namespace engine;
 
@@ -696,10 +696,7 @@ void RevealCover(GameObject* mainmenu) {
 void BuildMenuScene(World& world, GameEconomy* catalogue) {
   World::BuildScope scope(world);
 
-  // The progress store is kept across scenes; a later copy removes itself.
-  auto* store = world.CreateObject("EconomyManager")->AddComponent<EconomyManager>();
-  store->Game_Eco = catalogue;
-  // The ad service and the reward dispatcher join every scene here.
+  PlaceKeptSingletons(world, catalogue);
 
   BuildHillside(world);
 

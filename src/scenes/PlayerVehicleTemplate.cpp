@@ -25,6 +25,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "race/BodyTrigger.h"
+#include "race/FellOffTrack.h"
 #include "race/PlayerScript.h"
 #include "track/Explosion.h"
 #include "vehicle/IK_Snap1.h"
@@ -297,6 +298,7 @@ void Build(GameObject& root, const VehicleContent& content) {
   root.layer = LayerMask::NameToLayer("Motorcycle");
   auto* mc = root.AddComponent<Motorcycle_Controller>();
   auto* ps = root.AddComponent<PlayerScript>();
+  root.AddComponent<FellOffTrack>();
   auto* pedals = root.AddComponent<Pedals>();
   pedals->anim = root.AddComponent<Animator>();
   pedals->anim->Parameters().Add("moveforw", AnimationParameters::Kind::Float);

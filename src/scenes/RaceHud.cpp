@@ -1,5 +1,8 @@
 #include "scenes/RaceHud.h"
 
+#include <SDL_scancode.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -8,8 +11,9 @@
 #include "data/EconomyManager.h"
 #include "menu/RotateLoading.h"
 #include "menu/hintLoading.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -30,9 +34,7 @@
 #include "race/Tutorialpanel.h"
 #include "race/UIController.h"
 #include "race/starFxController.h"
-#include "rewards/AdsConfig.h"
-#include "rewards/RewardedAdsManager.h"
-#include "rewards/ServicesManager.h"
+#include "scenes/KeptSingletons.h"
 
 using namespace engine;
 
@@ -91,9 +93,17 @@ Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, st
 class ShadowFollow final : public Behaviour {
  public:
   Text* source = nullptr;
-  Text* shadow = nullptr;
+  Handle<Text> shadow;  // may go first when the scene is torn down
   void LateUpdate() override {
     if (source && shadow) shadow->text = source->text;
+  }
+  // The shadow is a sibling (drawn first), so it comes and goes with its text by hand.
+  void OnEnable() override { ShowShadow(true); }
+  void OnDisable() override { ShowShadow(false); }
+
+ private:
+  void ShowShadow(bool shown) {
+    if (Text* s = shadow.Get()) s->gameObject()->SetActive(shown);
   }
 };
 
@@ -142,11 +152,20 @@ Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Col
 }
 
 // A dimmed screen with a centred panel; returns the dim layer, which shows and hides it.
+// Where a panel sits: in the middle, or on the left, clear of the big banner that the pause,
+// crash and result screens ask for in the top right corner.
+enum class Place { Centre, BesideBanner };
+
+RectDef PanelRect(Vec2 size, Place place) {
+  return place == Place::Centre ? RectDef::At({0.5f, 0.5f}, size)
+                                : RectDef::At({0, 0.5f}, size, {24, 0});
+}
+
 GameObject* Popup(GameObject* parent, std::string name, Vec2 size, GameObject** panelOut,
-                  std::string title = "") {
+                  std::string title = "", Place place = Place::Centre) {
   UiImage* dim = Image(parent, std::move(name), RectDef::Stretch(), Color::Hex(0x05070d, 0.6f));
-  UiImage* rim = Image(dim->gameObject(), "Panel", RectDef::At({0.5f, 0.5f}, size),
-                       Color::Hex(0x4a6fa5), nullptr, 34);
+  UiImage* rim =
+      Image(dim->gameObject(), "Panel", PanelRect(size, place), Color::Hex(0x4a6fa5), nullptr, 34);
   Image(rim->gameObject(), "Face", RectDef::Stretch(8), Color::Hex(0x1d2b44), nullptr, 28);
   Image(rim->gameObject(), "Shine", {{0, 1}, {1, 1}, {0.5f, 1}, {-40, 70}, {0, -16}},
         Color::Hex(0xffffff, 0.06f), nullptr, 22);
@@ -235,6 +254,45 @@ class TimedHide final : public Behaviour {
   }
 };
 
+// The keyboard's way to the panels' buttons: a key presses the topmost shown button bound to it.
+class PanelKeys final : public Behaviour {
+ public:
+  /// Bindings in the order the panels are built: later panels draw over earlier ones.
+  std::vector<std::pair<Button*, SDL_Scancode>> bindings;
+
+  void Update() override {
+    const Input& in = Input::Main();
+    std::vector<SDL_Scancode> used;
+    for (auto it = bindings.rbegin(); it != bindings.rend(); ++it) {
+      auto [button, key] = *it;
+      if (!in.GetKeyDown(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
+      if (!button->gameObject()->activeInHierarchy() || !button->IsInteractable()) continue;
+      used.push_back(key);
+      button->onClick.Invoke();
+    }
+  }
+};
+
+PanelKeys* panelKeys = nullptr;  // the HUD being built
+
+// Shows a button's key on a cap at its lower edge.
+Button* KeyCap(Button* button, std::string caption) {
+  auto* rect = button->gameObject()->GetComponent<RectTransform>();
+  float width = rect && rect->sizeDelta.x > 0 ? rect->sizeDelta.x : 190;
+  UiImage* cap = Image(button->gameObject(), "Key",
+                       RectDef::At({0.5f, 0}, {std::min(width * 0.8f, 150.0f), 26}, {0, -10}),
+                       Color::Hex(0x05070d, 0.75f), nullptr, 9);
+  cap->raycastTarget = false;
+  Label(cap->gameObject(), "Text", RectDef::Stretch(), std::move(caption), 18, kGold);
+  return button;
+}
+
+// Binds `key` to `button` and shows it.
+Button* Keyed(Button* button, SDL_Scancode key, std::string caption) {
+  if (panelKeys) panelKeys->bindings.emplace_back(button, key);
+  return KeyCap(button, std::move(caption));
+}
+
 void BuildInRacePanel(GameObject* canvas, UIController& ui) {
   GameObject* panel = CreateUiObject("InGameUI", canvas, RectDef::Stretch());
   ui.inGameUIPanel = panel;
@@ -278,7 +336,7 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
 
   // Middle: the short notices.
   ui.infoText =
-      LiveLabel(panel, "Info", RectDef::At({0.5f, 0.5f}, {900, 80}, {0, 150}), "", 56, kGold);
+      LiveLabel(panel, "Info", RectDef::At({0.5f, 0.5f}, {900, 80}, {0, 100}), "", 56, kGold);
   ui.infoText->gameObject()->AddComponent<TimedHide>();
   ui.infoText->gameObject()->SetActive(false);
 
@@ -320,15 +378,18 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
   ui.checkpointButton = checkpoint;
   checkpoint->SetActive(false);
 
-  // The bail-out distance, shown after an ejection.
-  UiImage* distance = Image(panel, "BailoutDistance",
-                            RectDef::At({0.5f, 0.5f}, {420, 120}, {0, 40}), kPill, nullptr, 24);
+  // The bail-out distance, shown after an ejection: high up, clear of the flying rider.
+  UiImage* distance = Image(panel, "BailoutDistance", RectDef::At({0.5f, 1}, {360, 104}, {0, -100}),
+                            kPill, nullptr, 24);
   distance->raycastTarget = false;
   ui.playerBailoutDistanceText =
-      LiveLabel(distance->gameObject(), "Distance", RectDef::At({0.5f, 1}, {400, 60}, {0, -8}),
-                "0.0m", 48, kGold);
-  ui.playerBailoutMaxtDistanceText = Label(
-      distance->gameObject(), "Best", RectDef::At({0.5f, 0}, {400, 40}, {0, 8}), "BEST 0.0m", 26);
+      LiveLabel(distance->gameObject(), "Distance", RectDef::At({0.5f, 1}, {340, 56}, {0, -6}),
+                "0.0m", 44, kGold);
+  Label(distance->gameObject(), "BestCaption", RectDef::At({0.5f, 0}, {120, 36}, {-60, 6}), "BEST",
+        24, kGold, TextAnchor::MiddleRight);
+  ui.playerBailoutMaxtDistanceText =
+      Label(distance->gameObject(), "Best", RectDef::At({0.5f, 0}, {140, 36}, {82, 6}), "0.0m", 26,
+            kWhite, TextAnchor::MiddleLeft);
   ui.bailoutDistanceNewRecordObject =
       ShadowedLabel(distance->gameObject(), "NewRecord", RectDef::At({0.5f, 1}, {300, 40}, {0, 36}),
                     "NEW RECORD!", 30, kGold)
@@ -350,51 +411,67 @@ Text* ValueRow(GameObject* panel, float y, const char* icon, std::string caption
 
 void BuildPause(GameObject* canvas, UIController& ui) {
   GameObject* p = nullptr;
-  ui.pausePanel = Popup(canvas, "PausePanel", {640, 470}, &p, "PAUSED");
+  ui.pausePanel = Popup(canvas, "PausePanel", {640, 470}, &p, "PAUSED", Place::BesideBanner);
   ui.pauseGameplayTimeText = ValueRow(p, -120, "clock", "Time");
   ui.pauseCoinsText = ValueRow(p, -180, "coin", "Coins");
-  PictureButton(
-      p, "Resume", RectDef::At({0.5f, 0}, {300, 96}, {0, 140}), "button_green", "RESUME", 36,
-      [&ui] { ui.ResumeButton(); }, "play");
-  PictureButton(
-      p, "Restart", RectDef::At({0.5f, 0}, {250, 86}, {-135, 36}), "button_orange", "RESTART", 30,
-      [&ui] { ui.RestartButton(); }, "restart");
-  PictureButton(
-      p, "Home", RectDef::At({0.5f, 0}, {250, 86}, {135, 36}), "button_blue", "MENU", 30,
-      [&ui] { ui.GoToMainMenuButton(); }, "home");
+  KeyCap(PictureButton(
+             p, "Resume", RectDef::At({0.5f, 0}, {300, 96}, {0, 140}), "button_green", "RESUME", 36,
+             [&ui] { ui.ResumeButton(); }, "play"),
+         "P");
+  Keyed(PictureButton(
+            p, "Restart", RectDef::At({0.5f, 0}, {250, 86}, {-135, 36}), "button_orange", "RESTART",
+            30, [&ui] { ui.RestartButton(); }, "restart"),
+        SDL_SCANCODE_R, "R");
+  Keyed(PictureButton(
+            p, "Home", RectDef::At({0.5f, 0}, {250, 86}, {135, 36}), "button_blue", "MENU", 30,
+            [&ui] { ui.GoToMainMenuButton(); }, "home"),
+        SDL_SCANCODE_M, "M");
 }
 
 void BuildFailurePanels(GameObject* canvas, UIController& ui) {
   GameObject* p = nullptr;
   // The revive offer: a video, a free revive, or no thanks.
-  ui.goToCheckpoint_RewardedVideoPanel = Popup(canvas, "RevivePanel", {700, 470}, &p, "REVIVE?");
+  ui.goToCheckpoint_RewardedVideoPanel =
+      Popup(canvas, "RevivePanel", {640, 470}, &p, "REVIVE?", Place::BesideBanner);
   UiImage* timer = Image(p, "Timer", RectDef::At({0.5f, 1}, {90, 90}, {0, -100}), kWhite, "clock");
   ui.reviveTimerImage = timer;
-  Label(p, "Text", RectDef::At({0.5f, 1}, {640, 40}, {0, -200}), "Go on from the last checkpoint",
+  timer->gameObject()->SetActive(false);  // the crash's offer shows it, the time-up's doesn't
+  Label(p, "Text", RectDef::At({0.5f, 1}, {600, 40}, {0, -188}), "Go on from the last checkpoint",
         28, kWhite, TextAnchor::MiddleCenter, false);
-  PictureButton(
-      p, "Video", RectDef::At({0.5f, 0}, {300, 96}, {-160, 130}), "button_green", "WATCH", 34,
-      [&ui] { ui.GoToCheckpoint_ShowRewardedVideo(); }, "video");
-  PictureButton(
-      p, "Free", RectDef::At({0.5f, 0}, {300, 96}, {160, 130}), "button_orange", "REVIVE", 34,
-      [&ui] { ui.ReviveClicked(); }, "play");
-  ui.noThanksButton = PictureButton(p, "NoThanks", RectDef::At({0.5f, 0}, {260, 76}, {0, 36}),
-                                    "button_grey", "NO THANKS", 28, [&ui] { ui.ReviveNoThanks(); })
-                          ->gameObject();
+  Keyed(PictureButton(
+            p, "Video", RectDef::At({0.5f, 0}, {270, 92}, {-145, 136}), "button_green", "WATCH", 34,
+            [&ui] { ui.GoToCheckpoint_ShowRewardedVideo(); }, "video"),
+        SDL_SCANCODE_V, "V");
+  Keyed(PictureButton(
+            p, "Free", RectDef::At({0.5f, 0}, {270, 92}, {145, 136}), "button_orange", "REVIVE", 34,
+            [&ui] { ui.ReviveClicked(); }, "play"),
+        SDL_SCANCODE_RETURN, "ENTER");
+  ui.noThanksButton =
+      Keyed(PictureButton(p, "NoThanks", RectDef::At({0.5f, 0}, {260, 76}, {0, 40}), "button_grey",
+                          "NO THANKS", 28, [&ui] { ui.ReviveNoThanks(); }),
+            SDL_SCANCODE_N, "N")
+          ->gameObject();
 
-  // The restart panel; bonus levels write their consolation into "bg/RewardCoinsText".
-  ui.inGameUI_RestartLevelButton = Popup(canvas, "RestartPanel", {640, 420}, &p, "TRY AGAIN");
-  GameObject* bg = CreateUiObject("bg", p, RectDef::Stretch());
-  Label(bg, "RewardCoinsText", RectDef::At({0.5f, 1}, {600, 50}, {0, -120}), "", 34, kGold);
-  PictureButton(
-      p, "Restart", RectDef::At({0.5f, 0}, {300, 100}, {0, 130}), "button_green", "RESTART", 36,
-      [&ui] { ui.RestartButton(); }, "restart");
-  PictureButton(
-      p, "Home", RectDef::At({0.5f, 0}, {260, 80}, {0, 36}), "button_blue", "MENU", 30,
-      [&ui] { ui.GoToMainMenuButton(); }, "home");
+  // The restart panel.
+  ui.inGameUI_RestartLevelButton =
+      Popup(canvas, "RestartPanel", {640, 420}, &p, "TRY AGAIN", Place::BesideBanner);
+  // Bonus levels write their consolation into "bg/RewardCoinsText" below the panel's root.
+  GameObject* bg = CreateUiObject("bg", ui.inGameUI_RestartLevelButton,
+                                  PanelRect({640, 420}, Place::BesideBanner));
+  Label(bg, "RewardCoinsText", RectDef::At({0.5f, 1}, {600, 90}, {0, -110}), "", 34, kGold)
+      ->gameObject()
+      ->SetActive(false);
+  Keyed(PictureButton(
+            p, "Restart", RectDef::At({0.5f, 0}, {300, 100}, {0, 130}), "button_green", "RESTART",
+            36, [&ui] { ui.RestartButton(); }, "restart"),
+        SDL_SCANCODE_R, "R");
+  Keyed(PictureButton(
+            p, "Home", RectDef::At({0.5f, 0}, {260, 80}, {0, 36}), "button_blue", "MENU", 30,
+            [&ui] { ui.GoToMainMenuButton(); }, "home"),
+        SDL_SCANCODE_M, "M");
 
   // The time-up notice, over the revive offer or the restart panel.
-  UiImage* timesUp = Image(canvas, "FailedTimesUp", RectDef::At({0.5f, 1}, {560, 90}, {0, -40}),
+  UiImage* timesUp = Image(canvas, "FailedTimesUp", RectDef::At({0, 1}, {560, 90}, {64, -22}),
                            Color::Hex(0xe8412c, 0.95f), nullptr, 45);
   ShadowedLabel(timesUp->gameObject(), "Text", RectDef::Stretch(), "TIME'S UP!", 52);
   ui.FailedTimesUp = timesUp->gameObject();
@@ -405,15 +482,18 @@ GameObject* BuildOutOfFuel(GameObject* canvas, UIController& ui) {
   GameObject* p = nullptr;
   GameObject* panel = Popup(canvas, "OutOfFuelPanel", {680, 440}, &p, "OUT OF FUEL");
   Image(p, "Can", RectDef::At({0.5f, 1}, {100, 100}, {0, -100}), kWhite, "fuel");
-  PictureButton(
-      p, "Refuel", RectDef::At({0.5f, 0}, {340, 100}, {0, 130}), "button_green", "REFUEL", 36,
-      [&ui] { ui.Refuel_Showrewarded(); }, "video");
-  PictureButton(
-      p, "Restart", RectDef::At({0.5f, 0}, {250, 80}, {-135, 36}), "button_orange", "RESTART", 28,
-      [&ui] { ui.RestartButton(); }, "restart");
-  PictureButton(
-      p, "Home", RectDef::At({0.5f, 0}, {250, 80}, {135, 36}), "button_blue", "MENU", 28,
-      [&ui] { ui.GoToMainMenuButton(); }, "home");
+  Keyed(PictureButton(
+            p, "Refuel", RectDef::At({0.5f, 0}, {340, 100}, {0, 130}), "button_green", "REFUEL", 36,
+            [&ui] { ui.Refuel_Showrewarded(); }, "video"),
+        SDL_SCANCODE_V, "V");
+  Keyed(PictureButton(
+            p, "Restart", RectDef::At({0.5f, 0}, {250, 80}, {-135, 36}), "button_orange", "RESTART",
+            28, [&ui] { ui.RestartButton(); }, "restart"),
+        SDL_SCANCODE_R, "R");
+  Keyed(PictureButton(
+            p, "Home", RectDef::At({0.5f, 0}, {250, 80}, {135, 36}), "button_blue", "MENU", 28,
+            [&ui] { ui.GoToMainMenuButton(); }, "home"),
+        SDL_SCANCODE_M, "M");
   return panel;
 }
 
@@ -423,8 +503,9 @@ void BuildNoVideo(GameObject* canvas, UIController& ui) {
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {560, 80}, {0, 10}),
         "No video is available right now.\nPlease try again later.", 28, kWhite,
         TextAnchor::MiddleCenter, false);
-  PictureButton(p, "OK", RectDef::At({0.5f, 0}, {220, 84}, {0, 30}), "button_orange", "OK", 36,
-                [panel] { panel->SetActive(false); });
+  Keyed(PictureButton(p, "OK", RectDef::At({0.5f, 0}, {220, 84}, {0, 30}), "button_orange", "OK",
+                      36, [panel] { panel->SetActive(false); }),
+        SDL_SCANCODE_RETURN, "ENTER");
   ui.rewardedVideoNotAvailablePanel = panel;
 }
 
@@ -435,9 +516,10 @@ void BuildBriefing(GameObject* canvas, UIController& ui) {
   ui.totalStuntText = ValueRow(p, -170, "star", "Flips");
   ui.frontFlipTextChallange = ValueRow(p, -230, "arrow_right", "Front flip points");
   ui.backFlipTextChallange = ValueRow(p, -290, "arrow_left", "Back flip points");
-  PictureButton(
-      p, "Go", RectDef::At({0.5f, 0}, {300, 100}, {0, 36}), "button_green", "GO!", 42,
-      [&ui] { ui.Discleinfo(); }, "play");
+  Keyed(PictureButton(
+            p, "Go", RectDef::At({0.5f, 0}, {300, 100}, {0, 36}), "button_green", "GO!", 42,
+            [&ui] { ui.Discleinfo(); }, "play"),
+        SDL_SCANCODE_RETURN, "ENTER");
 
   UiImage* countdown =
       Image(canvas, "StartCountdown", RectDef::At({0.5f, 0.5f}, {260, 260}, {0, 60}),
@@ -454,6 +536,8 @@ Prefab StarBurst() {
   return Prefab{"StarFx", [](GameObject& root) {
                   auto* fx = root.AddComponent<starFxController>();
                   fx->delay = 0.6f;
+                  root.AddComponent<AudioSource>()->SetPlayOnAwake(false);
+                  fx->StarSound = AudioSystem::Clip("star");
                   for (int i = 0; i < 3; ++i) {
                     GameObject* burst = root.world().CreateObject("Burst", &root.transform());
                     burst->transform().SetLocalPosition({float(i - 1) * 1.6f, 0, 0});
@@ -464,7 +548,8 @@ Prefab StarBurst() {
 
 void BuildResult(GameObject* canvas, UIController& ui) {
   GameObject* p = nullptr;
-  ui.levelCompletePanel = Popup(canvas, "LevelCompletePanel", {820, 640}, &p, "LEVEL COMPLETE");
+  ui.levelCompletePanel =
+      Popup(canvas, "LevelCompletePanel", {640, 680}, &p, "LEVEL COMPLETE", Place::BesideBanner);
   for (int s = 0; s < 3; ++s) {
     float size = s == 1 ? 120.0f : 96.0f;
     RectDef at =
@@ -484,28 +569,34 @@ void BuildResult(GameObject* canvas, UIController& ui) {
   ui.coinsCollectedText = ValueRow(p, -414, "coin", "Coins");
   ui.scoreText = ValueRow(p, -462, "star", "Level reward");
   ui.TotalCoinsText = ValueRow(p, -510, "coin", "Total");
-  ui.coins2xButton = PictureButton(
-      p, "Coins2x", RectDef::At({0.5f, 0}, {220, 86}, {-270, 30}), "button_orange", "x2", 36,
-      [&ui] { ui.ShowRewardedVideo_Coins2x(); }, "video");
-  PictureButton(
-      p, "Levels", RectDef::At({0.5f, 0}, {200, 86}, {-40, 30}), "button_blue", "LEVELS", 28,
-      [&ui] { ui.nextScene(); }, "home");
-  PictureButton(
-      p, "Restart", RectDef::At({0.5f, 0}, {90, 86}, {120, 30}), "button_grey", "", 28,
-      [&ui] { ui.RestartButton(); }, "restart");
-  PictureButton(
-      p, "Next", RectDef::At({0.5f, 0}, {220, 86}, {300, 30}), "button_green", "NEXT", 34,
-      [&ui] { ui.LoadNextLevelButton(); }, "play");
+  ui.coins2xButton =
+      Keyed(PictureButton(
+                p, "Coins2x", RectDef::At({0.5f, 0}, {150, 86}, {-225, 30}), "button_orange", "x2",
+                34, [&ui] { ui.ShowRewardedVideo_Coins2x(); }, "video"),
+            SDL_SCANCODE_V, "V");
+  Keyed(PictureButton(p, "Levels", RectDef::At({0.5f, 0}, {170, 86}, {-45, 30}), "button_blue",
+                      "LEVELS", 28, [&ui] { ui.nextScene(); }),
+        SDL_SCANCODE_L, "L");
+  Keyed(PictureButton(
+            p, "Restart", RectDef::At({0.5f, 0}, {80, 86}, {95, 30}), "button_grey", "", 28,
+            [&ui] { ui.RestartButton(); }, "restart"),
+        SDL_SCANCODE_R, "R");
+  Keyed(PictureButton(p, "Next", RectDef::At({0.5f, 0}, {160, 86}, {228, 30}), "button_green",
+                      "NEXT", 34, [&ui] { ui.LoadNextLevelButton(); }),
+        SDL_SCANCODE_RETURN, "ENTER");
   // Catches presses until the stars have shown.
   ui.buttonsBlock =
       Image(p, "ButtonsBlock", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {}}, Color::Hex(0, 0))
           ->gameObject();
   ui.starFx = StarBurst();
+  ui.audioSource = ui.gameObject()->AddComponent<AudioSource>();
+  ui.audioSource->SetPlayOnAwake(false);
+  ui.tickSound = AudioSystem::Clip("tick");
 
   GameObject* failed = nullptr;
-  ui.failedStuntPanelOnComplete =
-      Popup(canvas, "FailedStuntPanel", {700, 300}, &failed, "CHALLANGE FAILED");
-  Label(failed, "Text", RectDef::At({0.5f, 0.5f}, {640, 80}, {0, -20}),
+  ui.failedStuntPanelOnComplete = Popup(canvas, "FailedStuntPanel", {640, 300}, &failed,
+                                        "CHALLANGE FAILED", Place::BesideBanner);
+  Label(failed, "Text", RectDef::At({0.5f, 0.5f}, {600, 80}, {0, -20}),
         "Not enough flips for this challange.", 30, kWhite, TextAnchor::MiddleCenter, false);
 }
 
@@ -514,18 +605,21 @@ void BuildTrialAndRating(GameObject* canvas, UIController& ui) {
   ui.freeTrialPopup = Popup(canvas, "FreeTrialPopup", {680, 360}, &p, "TRIAL OVER");
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {620, 80}, {0, 10}),
         "Liked the ride? Unlock it in the garage.", 28, kWhite, TextAnchor::MiddleCenter, false);
-  PictureButton(
-      p, "OK", RectDef::At({0.5f, 0}, {280, 92}, {0, 30}), "button_green", "MENU", 36,
-      [&ui] { ui.TrialOver(); }, "home");
+  Keyed(PictureButton(
+            p, "OK", RectDef::At({0.5f, 0}, {280, 92}, {0, 30}), "button_green", "MENU", 36,
+            [&ui] { ui.TrialOver(); }, "home"),
+        SDL_SCANCODE_RETURN, "ENTER");
 
   ui.RateUsPanel = Popup(canvas, "RateUsPanel", {680, 360}, &p, "ENJOYING RIDGEFLIP?");
   for (int s = 0; s < 5; ++s) {
     Image(p, "Star", RectDef::At({0.5f, 0.5f}, {64, 64}, {float(s - 2) * 76, 20}), kWhite, "star");
   }
-  PictureButton(p, "Rate", RectDef::At({0.5f, 0}, {240, 86}, {-135, 30}), "button_green", "RATE",
-                34, [&ui] { ui.AcceptToRate(); });
-  PictureButton(p, "NotNow", RectDef::At({0.5f, 0}, {240, 86}, {135, 30}), "button_grey", "NOT NOW",
-                30, [&ui] { ui.DenyRating(); });
+  Keyed(PictureButton(p, "Rate", RectDef::At({0.5f, 0}, {240, 86}, {-135, 30}), "button_green",
+                      "RATE", 34, [&ui] { ui.AcceptToRate(); }),
+        SDL_SCANCODE_RETURN, "ENTER");
+  Keyed(PictureButton(p, "NotNow", RectDef::At({0.5f, 0}, {240, 86}, {135, 30}), "button_grey",
+                      "NOT NOW", 30, [&ui] { ui.DenyRating(); }),
+        SDL_SCANCODE_N, "N");
 }
 
 const std::vector<std::string> kHints = {
@@ -612,31 +706,16 @@ std::vector<GameObject*> Triggers(World& world, std::string name,
   return triggers;
 }
 
-void PlaceSingletons(World& world) {
-  if (EconomyManager::instance) {
-    // The first store wins; a later copy with the same catalogue removes itself.
-    world.CreateObject("EconomyManager")->AddComponent<EconomyManager>()->Game_Eco =
-        EconomyManager::instance->Game_Eco;
-  }
-  if (!ServicesManager::instance) {
-    try {
-      AdsConfig config = ReadAdsConfig(AdsConfigFilePath());
-      world.CreateObject("ServicesManager")->AddComponent<ServicesManager>()->Configure(config);
-    } catch (const std::exception& e) {
-      Log::Line(std::string("no ads: ") + e.what());
-    }
-  }
-  world.CreateObject("RewardedAdsManager")->AddComponent<RewardedAdsManager>();
-}
-
 }  // namespace
 
 void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
-  PlaceSingletons(world);
+  PlaceKeptSingletons(world,
+                      EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr);
   ui.gameObject()->AddComponent<IngameTrials>()->TrialType = Trial::All;
 
   GameObject* canvas = CreateCanvas({.name = "HUDCanvas", .sortOrder = 5});
   ui.canvasScaler = canvas->GetComponent<CanvasScaler>();
+  panelKeys = canvas->AddComponent<PanelKeys>();
   BuildInRacePanel(canvas, ui);
   BuildTutorials(canvas, ui);
   BuildBriefing(canvas, ui);
@@ -647,6 +726,7 @@ void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
   BuildTrialAndRating(canvas, ui);
   BuildNoVideo(canvas, ui);
   BuildLoading(canvas, ui);
+  panelKeys = nullptr;
 
   auto* fuel = ui.fuelSlider->AddComponent<FuelSystem>();
   fuel->_fuelSlider = ui.fuelSlider->GetComponent<Slider>();

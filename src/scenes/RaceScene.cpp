@@ -1,5 +1,7 @@
 #include "scenes/RaceScene.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -13,6 +15,7 @@
 #include "platform/render/VirtualCamera.h"
 #include "race/UIController.h"
 #include "scenes/RaceHud.h"
+#include "scenes/RaceScenery.h"
 #include "track/CameraStateNames.h"
 #include "track/SegmentBuilder.h"
 #include "track/TrackContent.h"
@@ -64,6 +67,16 @@ GameObject* CameraRigObject(World& world) {
   return o;
 }
 
+// A sound source the race flow plays; hidden ones are shown with their weather.
+AudioSource* Speaker(World& world, const char* name, float volume, bool shown = true) {
+  GameObject* o = world.CreateObject(name);
+  auto* source = o->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetVolume(volume);
+  o->SetActive(shown);
+  return source;
+}
+
 GameObject* Effect(World& world, const char* name, Transform* parent,
                    void (*configure)(ParticleSystem&)) {
   GameObject* o = world.CreateObject(name, parent);
@@ -87,6 +100,7 @@ void BuildRaceScene(World& world, int scene, const RaceSceneContent& content, Le
   camera->orthographicSize = 5.5f;
   cameraObject->AddComponent<CameraBrain>();
   GameObject* rig = CameraRigObject(world);
+  BuildRaceScenery(world);
 
   GameObject* hud = world.CreateObject("UIController");
   hud->AddComponent<UIController>();
@@ -123,6 +137,16 @@ void BuildRaceScene(World& world, int scene, const RaceSceneContent& content, Le
   thunder->AddComponent<LightFlash>();
   thunder->SetActive(false);
   gm->thunderLight = thunder;
+
+  // Music, ambience, rain and thunder: the race flow draws the clips and plays them.
+  gm->BGMAudioSource = Speaker(world, "BGMAudioSource", 0.45f);
+  gm->BGMAudioClips = {"music-1", "music-2"};
+  gm->AmbianceAudioSource = Speaker(world, "AmbianceAudioSource", 0.35f);
+  gm->AmbianceAudioClips = {"ambience"};
+  gm->rainAudioSource = Speaker(world, "RainAudioSource", 0.5f, false);
+  gm->rainAudioSource->SetClip(AudioSystem::Clip("rain"));
+  gm->thunderAudioSource = Speaker(world, "ThunderAudioSource", 0.9f, false);
+  gm->thunderAudios = {"thunder", "thunder-2"};
 
   GameObject* bike = world.Instantiate(gm->playerBikePrefab, {0, 0, 0}, {});
   auto* spawn = world.CreateObject("PlayerSpawn")->AddComponent<PlayerSpawn>();

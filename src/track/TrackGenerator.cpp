@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/render/Parallax.h"
 #include "race/GameManager.h"
 #include "race/UIController.h"
 #include "track/SegmentOrder.h"
@@ -272,6 +273,22 @@ void TrackGenerator::LayBackground(GameObject& container, float lastX, float row
         segment->segmentEndPoint->position() + forward * Draw(segment->nextSegmentDistanceMinMax);
     previous = segment;
   }
+  ShowFarBehind(*row, Vec3{frame.position().x, rowY, frame.position().z});
+}
+
+void TrackGenerator::ShowFarBehind(GameObject& row, Vec3 origin) {
+  // Far behind the track, the row looks smaller and passes slower, by the same share; it
+  // follows far less of the climbs and drops, so it stays on the horizon, its foot about level
+  // with the ground under the rider.
+  constexpr float kShare = 0.3f;
+  constexpr float kVerticalShare = 0.04f;
+  constexpr float kFootBelowCamera = 3;
+  auto* parallax = row.AddComponent<engine::Parallax>();
+  parallax->factor = kShare;
+  parallax->verticalFactor = kVerticalShare;
+  parallax->scale = kShare;
+  // Shrunk about the anchor, the foot ends up `kShare` of the anchor's height below it.
+  parallax->anchor = {origin.x, origin.y + kFootBelowCamera / kShare};
 }
 
 void TrackGenerator::GenerateTrack() {

@@ -87,4 +87,5 @@ class TrackGenerator final : public engine::Behaviour {
   engine::GameObject* Place(const engine::Prefab& prefab, engine::GameObject& container,
                             engine::Transform* parent, engine::Vec3 position, int& placement);
   void LayBackground(engine::GameObject& container, float lastX, float rowY, int& placement);
+  void ShowFarBehind(engine::GameObject& row, engine::Vec3 origin);
 };

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_scancode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RelativeJoint.h"
 #include "platform/physics/Rigidbody.h"
@@ -352,8 +354,10 @@ void Motorcycle_Controller::FixedUpdate() {
     if (liftWheel) {
       float sq = body->velocity().SqrLength();
       Vec2 at = liftWheel->position();
-      body->AddForceAtPosition(body->transform().up().xy() * (wheelieStrength * sq / 100),
-                               {at.x, at.y - 0.5f});
+      // The lift grows with the square of the speed; past the frame's own weight it would carry
+      // a boosted vehicle off into the sky, ever faster, so it stops growing there.
+      float lift = std::min(wheelieStrength * sq / 100, body->mass * Physics::gravity().Length());
+      body->AddForceAtPosition(body->transform().up().xy() * lift, {at.x, at.y - 0.5f});
     }
     GroundRays();
   } else if (dirt) {

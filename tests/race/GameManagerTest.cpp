@@ -4,6 +4,7 @@
 #include "data/SaveFixture.h"
 #include "data/SettingsKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Slider.h"
 #include "race/GameManager.h"
@@ -72,6 +73,20 @@ TEST_F(GameManagerCreation, TheRaceClockStandsStillOnTutorialAndBonusLevels) {
   EXPECT_TRUE(gm->RaceClockRuns());
   gm->levelModes = LevelType::BonusLevel;
   EXPECT_FALSE(gm->RaceClockRuns());
+}
+
+TEST_F(GameManagerCreation, TheCameraAngleStaysWithinItsFifteenStates) {
+  GameManager* gm = Create();
+  auto lastState = [] { return Log::Recorded().empty() ? "" : Log::Recorded().back(); };
+  Log::ClearRecorded();
+  for (int i = 0; i < 20; ++i) gm->InCreaseVideoCameraAngle();
+  EXPECT_EQ(lastState(), "vid 14");
+  gm->DeCreaseVideoCameraAngle();
+  EXPECT_EQ(lastState(), "vid 13");
+  for (int i = 0; i < 20; ++i) gm->DeCreaseVideoCameraAngle();
+  EXPECT_EQ(lastState(), "vid 0");
+  gm->InCreaseVideoCameraAngle();
+  EXPECT_EQ(lastState(), "vid 1");
 }
 
 struct RaceOption {

@@ -25,6 +25,7 @@ class HudFixture : public SaveFixture {
   void SetUp() override {
     SaveFixture::SetUp();
     eco = Catalogue(2, 2, 30);
+    for (auto& vehicle : eco.vehicles) vehicle.fuelTime = 60;  // an empty tank freezes the race
     engine::Input::Main().ReleaseAll();
     engine::Time::SetTimeScale(1);
     Motorcycle_Controller::crash = Motorcycle_Controller::crashed = false;

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/RelativeJoint.h"
 #include "platform/render/ParticleSystem.h"
+#include "race/FellOffTrack.h"
 #include "race/GameManager.h"
 #include "race/PlayerScript.h"
 #include "vehicle/BailoutRecord.h"
@@ -226,3 +227,29 @@ TEST_F(VehicleFixture, TheFlyStuntStartsOnlyInTheAirAndLandingInItCrashes) {
 }
 
 }  // namespace
+
+TEST_F(VehicleFixture, FallingFarBelowTheLastGroundIsACrash) {
+  // Off the ground's left end there is nothing to land on.
+  Build({.startX = -80, .startHeight = 2}, 1);
+  float start = mc->body->position().y;
+  int frames = 0;
+  while (!Motorcycle_Controller::crash && frames++ < 600) Frames(1);
+  EXPECT_TRUE(Motorcycle_Controller::crash);
+  float fallen = start - mc->body->position().y;
+  EXPECT_GE(fallen, FellOffTrack::kFallDepth);
+  EXPECT_LT(fallen, FellOffTrack::kFallDepth + 2) << "as soon as it is that deep";
+  Frames(5);
+  EXPECT_TRUE(Motorcycle_Controller::crashed) << "the crash step runs";
+}
+
+TEST_F(VehicleFixture, LeaningAtABoostedSpeedInTheAirNeverLiftsTheVehicleOff) {
+  // Flung along at three times its top speed, high above the ground, held level (as a
+  // rotation-lock zone or a rider's careful leaning does) while leaning back throughout.
+  Build({.startHeight = 20}, 1);
+  for (Rigidbody* rb : world.FindObjectsOfType<Rigidbody>()) rb->SetVelocity({60, 0});
+  mc->rotationFreez(true);
+  Hold("Left");
+  for (int i = 0; i < 50; ++i) UntilNextStep();
+  ASSERT_TRUE(mc->inAir);
+  EXPECT_LT(mc->body->velocity().y, -2) << "it falls: the lift never outweighs it";
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 
@@ -11,8 +13,16 @@ class Parallax final : public Behaviour {
  public:
   /// Share of the camera's motion the layer follows.
   float factor = 0.5f;
+  /// Share of the camera's up-and-down motion, where it differs from `factor`: a low one keeps a
+  /// far row on the horizon while the track climbs and drops.
+  std::optional<float> verticalFactor;
+  /// Share of its size the layer is drawn at, about `anchor`: a row far behind looks smaller.
+  float scale = 1;
   /// Camera centre (metres) at which the layer sits where it was placed.
   Vec2 anchor{};
+
+  /// The horizontal and vertical shares.
+  Vec2 Factors() const { return {factor, verticalFactor.value_or(factor)}; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -21,11 +21,15 @@ Affine2 LocalMatrix(const Transform& t) {
 
 }  // namespace
 
-Affine2 RenderContext::View(float factor, Vec2 anchor) const {
-  // The layer's own view centre: the anchor plus `factor` of the camera's way from it.
-  Vec2 centre = anchor + (cameraCentre - anchor) * factor;
+Affine2 RenderContext::View(Vec2 factor, Vec2 anchor, float scale) const {
+  // The layer's own view centre: the anchor plus `factor` of the camera's way from it; the layer
+  // shrinks by `scale` about its anchor.
+  Vec2 way = cameraCentre - anchor;
+  Vec2 centre{anchor.x + way.x * factor.x, anchor.y + way.y * factor.y};
   float k = pixelsPerMetre;
-  return {k, 0, 0, -k, screenSize.x * 0.5f - centre.x * k, screenSize.y * 0.5f + centre.y * k};
+  float ks = k * scale;
+  Vec2 shift = anchor * (1 - scale) - centre;
+  return {ks, 0, 0, -ks, screenSize.x * 0.5f + shift.x * k, screenSize.y * 0.5f - shift.y * k};
 }
 
 Renderer::Renderer() : sequence_(gNextSequence++) {}

@@ -31,7 +31,7 @@ struct RenderContext {
 
   /// World metres to screen pixels for a layer that moves with `factor` of the camera's motion
   /// and sits as placed when the camera is at `anchor` (1: the world itself).
-  Affine2 View(float factor = 1, Vec2 anchor = {}) const;
+  Affine2 View(Vec2 factor = {1, 1}, Vec2 anchor = {}, float scale = 1) const;
 };
 
 /// A local box, metres.

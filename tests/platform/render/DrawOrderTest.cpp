@@ -46,7 +46,7 @@ class DrawOrderTest : public ::testing::Test {
     SortForDrawing(all);
     for (Renderer* r : all) {
       const Parallax* p = r->parallax();
-      Affine2 view = p ? context.View(p->factor, p->anchor) : context.View();
+      Affine2 view = p ? context.View(p->Factors(), p->anchor, p->scale) : context.View();
       r->Draw(context, view * ObjectToWorld(r->transform()));
     }
     return canvas.Read();
@@ -114,6 +114,28 @@ TEST_F(DrawOrderTest, ParallaxLayersMoveWithAShareOfTheCamera) {
   Image image = Draw(canvas);
   EXPECT_TRUE(Near(image.PixelAt(100 - 20, 50), {1, 1, 1, 1}));
   EXPECT_TRUE(Near(image.PixelAt(100, 50), {0, 0, 0, 1}));
+
+  // A vertical share of its own: the camera climbs 4 m, the layer drops 4 px, not 10.
+  parallax->verticalFactor = 0.1f;
+  camera->transform().SetPosition({8, 4, -10});
+  canvas.painter().Clear({0, 0, 0, 1});
+  image = Draw(canvas);
+  EXPECT_TRUE(Near(image.PixelAt(80, 50 + 4 + 3), {1, 1, 1, 1}));
+  EXPECT_TRUE(Near(image.PixelAt(80, 50 + 4 - 7), {0, 0, 0, 1}));
+
+  // Drawn at half size about the anchor: a 1 m square 2 m right of it covers 5 px, 10 px right
+  // of the centre.
+  parallax->verticalFactor.reset();
+  parallax->factor = 0;
+  parallax->scale = 0.5f;
+  parallax->anchor = {8, 0};
+  camera->transform().SetPosition({8, 0, -10});
+  hill->transform().SetLocalPosition({10, 0, 0});
+  canvas.painter().Clear({0, 0, 0, 1});
+  image = Draw(canvas);
+  EXPECT_TRUE(Near(image.PixelAt(110, 50), {1, 1, 1, 1}));
+  EXPECT_TRUE(Near(image.PixelAt(114, 50), {0, 0, 0, 1}));
+  EXPECT_TRUE(Near(image.PixelAt(106, 50), {0, 0, 0, 1}));
 }
 
 TEST_F(DrawOrderTest, AYTurnSquashesTheWidth) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+// A vehicle that falls far below where its wheels last touched ground has left the track for
+// good (short of a gap, off an edge): that is a crash, so the race goes on to its revive offer
+// or restart instead of falling forever.
+class FellOffTrack final : public engine::Behaviour {
+ public:
+  // Metres below the last ground contact. A track's deepest drop is a few metres.
+  static constexpr float kFallDepth = 30;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  float groundHeight_ = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+class GameEconomy;
+namespace engine {
+class World;
+}
+
+/// Places the components that live for the whole run in the scene being built: the progress
+/// store (over `catalogue`; none without one), the ad service and the reward dispatcher. Every
+/// scene places them; the first of each keeps its object across scene loads and a later copy
+/// destroys itself.
+void PlaceKeptSingletons(engine::World& world, GameEconomy* catalogue);
