@@ -1,8 +1,8 @@
 #include "app/Autopilot.h"
 
 #include <cmath>
-#include <optional>
 
+#include "app/TrackProbe.h"
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "platform/core/GameObject.h"
@@ -13,95 +13,87 @@
 #include "platform/physics/Rigidbody.h"
 #include "race/FuelSystem.h"
 #include "race/GameManager.h"
+#include "race/TutorialLevel.h"
 #include "race/UIController.h"
 #include "vehicle/Motorcycle_Controller.h"
 
 using namespace engine;
+using namespace track_probe;
 
 namespace {
 
+constexpr const char* kButtonNames[] = {"Accelerate", "Brake", "Reverse", "Left",
+                                        "Right",      "Hop",   "Eject"};
 constexpr float kLookAheadSeconds = 4;  // how far along its flight the landing is searched
+constexpr float kPlanMetres = 70;       // how far ahead the next jump is planned
+constexpr int kPlanEveryFrames = 4;
 constexpr float kSettleSeconds = 1.0f;  // airtime kept after a flip to line up the landing
+constexpr float kFlipSeconds = 0.9f;    // a flip's turn at full lean
 constexpr int kMostFlips = 2;
-
-// Degrees into (-180, 180].
-float Wrap180(float degrees) {
-  float a = WrapAngle360(degrees);
-  return a > 180 ? a - 360 : a;
-}
-
-// The frame angle that sits flat on a surface of this normal, degrees.
-float SurfaceAngle(Vec2 normal) {
-  return std::atan2(-normal.x, normal.y) * 57.2957795f;
-}
-
-uint32_t GroundMask() {
-  // Some track pieces sit on "Ignore Raycast" to keep them from the wheels' rays; the frame still
-  // lands on them.
-  return LayerMask::kAllLayers & ~LayerMask::GetMask("Motorcycle", "Ragdoll", "LevelTriggers");
-}
-
-struct Landing {
-  bool found = false;  // ground not yet built ahead is not found
-  float seconds = kLookAheadSeconds;
-  float groundAngle = 0;
-};
-
-// Follows the frame's fall in short chords until one meets the ground.
-Landing PredictLanding(Vec2 position, Vec2 velocity) {
-  const float step = 0.1f;
-  Vec2 g = Physics::gravity();
-  Vec2 from = position;
-  for (float t = step; t <= kLookAheadSeconds; t += step) {
-    Vec2 to{position.x + velocity.x * t + 0.5f * g.x * t * t,
-            position.y + velocity.y * t + 0.5f * g.y * t * t};
-    Vec2 chord{to.x - from.x, to.y - from.y};
-    float length = chord.Length();
-    if (length > 0) {
-      if (auto hit =
-              Physics::Raycast(from, {chord.x / length, chord.y / length}, length, GroundMask())) {
-        return {true, t - step + step * hit->distance / length, SurfaceAngle(hit->normal)};
-      }
-    }
-    from = to;
-  }
-  return {};
-}
+constexpr float kFrontFlipSpeed = 20;  // metres per second
+constexpr float kGoRoundDegrees = 70;  // tipped back this far, the frame goes on round
+constexpr float kBackFlipRate = 450;   // degrees per second, a back lean's turn
+constexpr float kStuckSpeed = 0.5f;    // metres per second
+constexpr float kStuckSeconds = 1.5f;
+constexpr float kReverseSeconds = 1.0f;
+constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts leaning forward
+constexpr float kLipLean = 12;        // degrees below the ramp's slope
+constexpr float kLongestFlightSeconds = 6;
+constexpr float kRestingSeconds = 2;      // still, and no wheel on the ground
+constexpr float kRationedLeanSlack = 40;  // degrees more off target before a lean
+constexpr float kRetryMetres = 40;        // before an earlier crash the speed is capped
+constexpr float kFirstRetrySpeed = 16, kRetryStep = 3, kSlowestRetrySpeed = 7;
+constexpr float kMostLiftShare = 1.0f;  // of the weight a lean's push may match
 
 }  // namespace
 
-void Autopilot::Hold(const char* button, bool held) {
-  bool* state = nullptr;
-  std::string_view name(button);
-  if (name == "Accelerate") state = &accelerating;
-  if (name == "Left") state = &leaningBack;
-  if (name == "Right") state = &leaningForward;
-  if (name == "Hop") state = &hopping;
-  if (!state || *state == held) return;
-  *state = held;
-  if (held) {
-    Input::Main().SetButtonDown(name);
+void Autopilot::Hold(Button button, bool down) {
+  if (held[button] == down) return;
+  held[button] = down;
+  if (down) {
+    Input::Main().SetButtonDown(kButtonNames[button]);
   } else {
-    Input::Main().SetButtonUp(name);
+    Input::Main().SetButtonUp(kButtonNames[button]);
   }
 }
 
 void Autopilot::ReleaseAll() {
-  for (const char* b : {"Accelerate", "Left", "Right", "Hop"}) Hold(b, false);
+  for (int b = 0; b < kButtons; ++b) Hold(Button(b), false);
 }
 
 void Autopilot::OnDisable() {
   ReleaseAll();
 }
 
-void Autopilot::Steer(float angle, float spin, float target, float tolerance) {
-  // Leads the turn by a quarter second so the frame stops on the target instead of past it.
-  float error = target - (angle + spin * 0.25f);
-  Hold("Left", error > tolerance);
-  Hold("Right", error < -tolerance);
+void Autopilot::Steer(float angle, float spin, float target, float tolerance, float lead) {
+  // Leads the turn so the frame stops on the target instead of past it.
+  float error = target - (angle + spin * lead);
+  Hold(kLeft, error > tolerance);
+  Hold(kRight, error < -tolerance);
 }
 
-int Autopilot::WantedFlipDirection() const {
+float Autopilot::RetrySpeed(float x) const {
+  // Each earlier crash a little ahead is one more try there; slower tries go a step slower.
+  int tries = 0;
+  for (float place : crashPlaces) {
+    if (x > place - kRetryMetres && x < place + 2) ++tries;
+  }
+  // Every other try goes at full speed again, in case the crash came of too little.
+  if (tries % 2 == 0) return 1e9f;
+  return std::fmax(kSlowestRetrySpeed, kFirstRetrySpeed - kRetryStep * float(tries / 2));
+}
+
+bool Autopilot::LeanLifts(Motorcycle_Controller& bike) const {
+  // A lean pushes the frame along its up direction in proportion to the squared speed: past a
+  // share of the weight it carries the vehicle off the ground, or ever higher in the air.
+  float mass = 0;
+  for (Rigidbody* part : bike.gameObject()->GetComponentsInChildren<Rigidbody>())
+    mass += part->mass;
+  float lift = bike.wheelieStrength * bike.body->velocity().SqrLength() / 100;
+  return lift > kMostLiftShare * mass * -Physics::gravity().y;
+}
+
+int Autopilot::WantedFlipDirection(float speed) const {
   GameManager* gm = GameManager::instance;
   GameEconomy* eco = EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr;
   UIController* ui = UIController::instance;
@@ -110,13 +102,16 @@ int Autopilot::WantedFlipDirection() const {
     return 0;
   }
   const LevelDetailsChallange& c = eco->level_detailsChallange[size_t(gm->currentLevel - 1)];
-  if (ui->frontflipScore < c.requiredStuntsFront) return -1;
-  if (ui->backflipScore < c.requiredStuntsBack) return 1;
+  // A front flip turns on the lean's push, which grows with the squared speed: too slow, it
+  // cannot come round, so a back flip still owed goes first.
+  bool front = ui->frontflipScore < c.requiredStuntsFront;
+  bool back = ui->backflipScore < c.requiredStuntsBack;
+  if (front && speed >= kFrontFlipSpeed) return -1;
+  if (back) return 1;
   return 0;
 }
 
-void Autopilot::Update() {
-  // The offers a player would take: the free revive and the refuel video.
+void Autopilot::TakeOffers() {
   UIController* ui = UIController::instance;
   bool reviveShown = ui && ui->goToCheckpoint_RewardedVideoPanel &&
                      ui->goToCheckpoint_RewardedVideoPanel->activeInHierarchy();
@@ -127,58 +122,157 @@ void Autopilot::Update() {
       fuel && fuel->PanelForRefillFuel && fuel->PanelForRefillFuel->activeInHierarchy();
   if (refuelShown && !refuelTaken) ui->Refuel_Showrewarded();
   refuelTaken = refuelShown;
+}
 
+void Autopilot::Update() {
+  TakeOffers();
   GameManager* gm = GameManager::instance;
   Motorcycle_Controller* bike = gm ? gm->playerBike.Get() : nullptr;
-  if (!bike || !bike->body || !bike->frontWheel || Motorcycle_Controller::crashed || gm->ended ||
-      !Motorcycle_Controller::isControllable) {
+  if (!bike || !bike->body || !bike->frontWheel || !bike->rearWheel ||
+      Motorcycle_Controller::crashed || gm->ended || !Motorcycle_Controller::isControllable) {
+    // Where the ride ended, the next try comes at another speed.
+    if (bike && bike->body && Motorcycle_Controller::crashed && !crashNoted) {
+      crashPlaces.push_back(bike->body->position().x);
+    }
+    crashNoted = bike && Motorcycle_Controller::crashed;
     ReleaseAll();
     wasInAir = false;
+    stuckSeconds = reverseSeconds = 0;
+    planCountdown = 0;
     return;
   }
-  Hold("Hop", false);
-  Hold("Accelerate", true);
-  Rigidbody& body = *bike->body;
+  // The second tutorial level lets each lean push only briefly: it is kept for what matters.
+  leanSlack = IsTutorialRace(*gm) && gm->currentLevel == 2 ? kRationedLeanSlack : 0;
+  Ride(*bike);
+}
+
+void Autopilot::Ride(Motorcycle_Controller& bike) {
+  Hold(kHop, false);
+  Hold(kEject, false);
+  if (WheelTouches(*bike.rearWheel) || WheelTouches(*bike.frontWheel)) {
+    RideOnGround(bike);
+    wasInAir = false;
+  } else {
+    RideInAir(bike);
+    wasInAir = true;
+    stuckSeconds = 0;
+  }
+}
+
+void Autopilot::Plan(Motorcycle_Controller& bike) {
+  Vec2 at = bike.body->position();
+  float speed = bike.body->velocity().Length();
+  Profile ahead = SampleAhead(at, kPlanMetres);
+  Jump jump = RideProfile(ahead, at, speed);
+  takeOffMetres = jump.outcome == JumpOutcome::NoJump ? 1e9f : jump.takeOffX - at.x;
+  safeSpeed = 1e9f;
+  if (jump.outcome != JumpOutcome::Falls) return;
+  // Too fast for the far side: the fastest slower speed that lands (a gap wants a run-up, so
+  // one that only lands faster is left to full throttle).
+  for (float v = speed - 2; v >= 6; v -= 2) {
+    if (RideProfile(ahead, at, v).outcome != JumpOutcome::Falls) {
+      safeSpeed = v;
+      return;
+    }
+  }
+}
+
+void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
+  Rigidbody& body = *bike.body;
   float angle = body.rotation();
   float spin = body.angularVelocity();
+  float speed = body.velocity().Length();
   float dt = Time::deltaTime();
 
-  if (!bike->onGround) {
-    Landing landing = PredictLanding(body.position(), body.velocity());
-    if (!wasInAir) {
-      // Take-off: as many flips as the airtime allows at the fastest turn seen so far.
-      int flips = 0;
-      int direction = WantedFlipDirection();
-      while (direction != 0 && landing.found && flips < kMostFlips &&
-             float(flips + 1) * 360 / spinRate + kSettleSeconds < landing.seconds) {
-        ++flips;
-      }
-      landingAngle = angle + Wrap180(landing.groundAngle - angle) + float(direction * 360 * flips);
-    }
-    wasInAir = true;
-    // The ground ahead may tilt otherwise than it looked at take-off.
-    landingAngle += Wrap180(landing.groundAngle - landingAngle);
-    // A flip that can no longer be finished is given up for the nearest safe landing.
-    float reach = spinRate * std::fmax(0, landing.seconds - 0.25f) + 30;
-    if (std::fabs(landingAngle - angle) > reach) {
-      landingAngle = angle + Wrap180(landing.groundAngle - angle);
-    }
-    if (leaningBack || leaningForward) spinRate = std::fmax(spinRate, std::fabs(spin));
-    Steer(angle, spin, landingAngle, 8);
+  // The slope under the wheels, from the ground below each.
+  float groundAngle = angle;
+  Vec2 rear = bike.rearWheel->position(), front = bike.frontWheel->position();
+  auto rearGround = GroundBelow(rear.x, rear.y + 0.5f);
+  auto frontGround = GroundBelow(front.x, front.y + 0.5f);
+  if (rearGround && frontGround && front.x - rear.x > 0.3f) {
+    groundAngle = std::atan2(frontGround->y - rearGround->y, front.x - rear.x) * 57.2957795f;
+  } else if (rearGround || frontGround) {
+    groundAngle = (rearGround ? rearGround : frontGround)->angle;
+  }
+  float pitch = Wrap180(angle - groundAngle);
+
+  if (--planCountdown <= 0) {
+    Plan(bike);
+    planCountdown = kPlanEveryFrames;
+  }
+
+  // Held up by an obstacle: back off for a moment, then go again (hopping from the second try).
+  bool stopped = speed < kStuckSpeed && held[kAccelerate];
+  stuckSeconds = stopped ? stuckSeconds + dt : 0;
+  if (stuckSeconds > kStuckSeconds) {
     stuckSeconds = 0;
+    reverseSeconds = kReverseSeconds;
+    ++stuckTries;
+  }
+  if (reverseSeconds > 0) {
+    reverseSeconds -= dt;
+    Hold(kAccelerate, false);
+    Hold(kBrake, false);
+    Hold(kReverse, true);
+    if (reverseSeconds <= 0 && stuckTries > 1) Hold(kHop, true);
+    Steer(angle, spin, angle - pitch, 20, 0.2f);
     return;
   }
-  wasInAir = false;
-  // On the ground: keep the frame along the slope, no wheelie or nose-dive past 25 degrees.
-  float groundAngle = angle;
-  if (auto hit = Physics::Raycast(body.position(), {0, -1}, 3, GroundMask())) {
-    groundAngle = SurfaceAngle(hit->normal);
+  Hold(kReverse, false);
+
+  // The throttle: open unless too fast for the jump ahead, or rearing up.
+  bool tooFast = speed > std::fmin(safeSpeed, RetrySpeed(body.position().x)) + 0.5f;
+  Hold(kBrake, tooFast);
+  Hold(kAccelerate, !tooFast && pitch < 35);
+  // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
+  // Leaving a ramp, the rear wheel still pushing tips the nose up, and a lean in the air can
+  // hardly take it back: the frame leaves the lip leaning forward.
+  bool atLip = takeOffMetres < speed * kLipSeconds;
+  float target = angle - pitch - (atLip ? kLipLean : 0);
+  Steer(angle, spin, target, LeanLifts(bike) ? 40 : (atLip ? 4 : 15) + leanSlack, 0.2f);
+}
+
+void Autopilot::RideInAir(Motorcycle_Controller& bike) {
+  Rigidbody& body = *bike.body;
+  float angle = body.rotation();
+  float spin = body.angularVelocity();
+  Hold(kBrake, false);
+  Hold(kReverse, false);
+  Hold(kAccelerate, true);
+  Landing landing = PredictLanding(body.position(), body.velocity(), kLookAheadSeconds);
+  airSeconds = wasInAir ? airSeconds + Time::deltaTime() : 0;
+  bool restingOffWheels = airSeconds > kRestingSeconds && body.velocity().Length() < kStuckSpeed;
+  if (restingOffWheels ||
+      (!landing.found && (body.velocity().y < -25 || airSeconds > kLongestFlightSeconds))) {
+    // Lying on its back, falling or carried off with no ground in sight: a player would bail
+    // out and revive.
+    Hold(kEject, true);
+    return;
   }
-  Steer(angle, spin, angle + Wrap180(groundAngle - angle), 25);
-  // Held up by an obstacle: hop over it.
-  stuckSeconds = body.velocity().Length() < 0.5f ? stuckSeconds + dt : 0;
-  if (stuckSeconds > 2) {
-    Hold("Hop", true);
-    stuckSeconds = 0;
+  float landingSeconds = landing.found ? landing.seconds : kLookAheadSeconds;
+  if (!wasInAir) {
+    // Take-off: as many flips as the airtime allows.
+    int flips = 0;
+    int direction = WantedFlipDirection(body.velocity().Length());
+    while (direction != 0 && landing.found && flips < kMostFlips &&
+           float(flips + 1) * kFlipSeconds + kSettleSeconds < landingSeconds) {
+      ++flips;
+    }
+    landingAngle = angle + Wrap180(landing.groundAngle - angle) + float(direction * 360 * flips);
   }
+  // The ground ahead may tilt otherwise than it looked at take-off.
+  landingAngle += Wrap180(landing.groundAngle - landingAngle);
+  // A flip that can no longer be finished is given up for the nearest safe landing.
+  float reach = 360 / kFlipSeconds * std::fmax(0, landingSeconds - 0.4f) + 30;
+  if (std::fabs(landingAngle - angle) > reach) {
+    landingAngle = angle + Wrap180(landing.groundAngle - angle);
+  }
+  // Tipped far back and still turning back: a forward lean cannot bring it round in time, a
+  // back flip may.
+  float over = angle - landingAngle;
+  if (over > kGoRoundDegrees && spin > 0 && (360 - over) / kBackFlipRate + 0.2f < landingSeconds) {
+    landingAngle += 360;
+  }
+  // Too fast for a lean to only turn the frame: only a landing far off the mark is worth it.
+  Steer(angle, spin, landingAngle, LeanLifts(bike) ? 60 : 6 + leanSlack, 0.25f);
 }

@@ -20,6 +20,7 @@
 #include "platform/device/ContentJson.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Pictures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
@@ -695,6 +696,7 @@ std::vector<GameObject*> Triggers(World& world, std::string name,
   std::vector<GameObject*> triggers;
   for (auto [x, type] : at) {
     GameObject* o = world.CreateObject(name);
+    o->layer = LayerMask::NameToLayer("LevelTriggers");  // the rider's body passes through
     o->transform().SetPosition({x, 0, 0});
     auto* box = o->AddComponent<BoxCollider>();
     box->size = {2, 60};

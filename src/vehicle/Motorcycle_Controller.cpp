@@ -307,6 +307,7 @@ void Motorcycle_Controller::ResetKeysAndBailout() {
 
 void Motorcycle_Controller::FixedUpdate() {
   float dt = Time::fixedDeltaTime();
+  EndSlowDown();
   if (isControllable && HasWheels()) {
     float frameSpeed = body->velocity().Length();
     if (accelerate && !brake) {
@@ -456,12 +457,24 @@ void Motorcycle_Controller::AfterFinishBraking() {
 void Motorcycle_Controller::SpeedDecerese() {
   if (!body) return;
   float dt = Time::fixedDeltaTime();
+  if (!wheelDragBeforeSlowDown_ && frontWheel) wheelDragBeforeSlowDown_ = frontWheel->angularDrag;
+  slowedSinceLastStep_ = true;
   SetWheelDrag(10);
   body->SetVelocity(LerpVec(body->velocity(), {}, 3 * dt));
   if (body->velocity().Length() < 0.2f) {
     brakingAfterFinishDone = true;
     SetWheelDrag(2);
   }
+}
+
+void Motorcycle_Controller::EndSlowDown() {
+  // Past a slow-down zone or a tutorial's one step of braking, the wheels turn freely again;
+  // the braking after the finish holds them to the end.
+  if (wheelDragBeforeSlowDown_ && !slowedSinceLastStep_ && !brakingAfterFinish) {
+    SetWheelDrag(*wheelDragBeforeSlowDown_);
+    wheelDragBeforeSlowDown_.reset();
+  }
+  slowedSinceLastStep_ = false;
 }
 
 void Motorcycle_Controller::SetWheelDrag(float drag) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,13 @@ class Motorcycle_Controller final : public engine::Behaviour {
   engine::Sequence JustHoppedBool();
   void SpawnFlipEffect(engine::ParticleSystem* effect);
   std::vector<engine::Collider*> FrameColliders() const;
-  // A template missing its frame or wheels (a fault) rides nothing instead of failing.
   void SetWheelDrag(float drag);
+  void EndSlowDown();
+  // A template missing its frame or wheels (a fault) rides nothing instead of failing.
   bool HasWheels() const { return body && frontWheel && rearWheel; }
+
+  // The wheels' own drag while a slow-down holds them; a slow-down lasts only as long as it is
+  // applied, each step.
+  std::optional<float> wheelDragBeforeSlowDown_;
+  bool slowedSinceLastStep_ = false;
 };

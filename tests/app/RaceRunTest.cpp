@@ -32,7 +32,9 @@ class RaceRunTest : public ::testing::Test {
 };
 
 TEST_F(RaceRunTest, ReportHoldsExactlyItsKeys) {
-  nlohmann::json r = Race("--mode 0 --level 3 --seconds 2");
+  // Without ads: the app-open ad at start suspends the frames it covers while the clock moves
+  // on, and the frame and step counts below are those of two seconds of play.
+  nlohmann::json r = Race("--mode 0 --level 3 --seconds 2 --ads none");
   std::set<std::string> keys;
   for (auto& [key, value] : r.items()) keys.insert(key);
   EXPECT_EQ(
@@ -69,6 +71,15 @@ TEST_F(RaceRunTest, AutopilotFinishesTheFirstTutorialLevel) {
   nlohmann::json info =
       nlohmann::json::parse(RunGame("--info --data-dir '" + dir.string() + "'").out);
   EXPECT_EQ(info["coins"], r["coinBalance"]);
+}
+
+TEST_F(RaceRunTest, AChallangeLevelIsRiddenAsAChallange) {
+  // Level 4 asks for one front flip; a three-star finish with it pays the challenge's 1000 coins.
+  nlohmann::json r = Race("--mode 1 --level 4 --vehicle 0 --autopilot --seconds 120");
+  EXPECT_EQ(r["outcome"], "finished") << r.dump();
+  EXPECT_GE(r["frontflipScore"].get<int>(), 200);
+  EXPECT_EQ(r["stars"], 3);
+  EXPECT_GE(r["coinBalance"].get<int>(), 1000);
 }
 
 TEST_F(RaceRunTest, ReportGoesToAFile) {

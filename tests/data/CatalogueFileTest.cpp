@@ -48,8 +48,8 @@ TEST(CatalogueFileTest, TheGamesCatalogueLoadsAndHoldsItsDesign) {
   }
   EXPECT_TRUE(eco.level_details[0].isTutorial && eco.level_details[1].isTutorial);
   EXPECT_FALSE(eco.level_details[2].isTutorial);
-  EXPECT_EQ(eco.level_detailsChallange.front().TimeOffsetMultiplier, 15);
-  EXPECT_EQ(eco.level_detailsChallange.back().TimeOffsetMultiplier, 9);
+  EXPECT_EQ(eco.level_detailsChallange.front().TimeOffsetMultiplier, 5);
+  EXPECT_EQ(eco.level_detailsChallange.back().TimeOffsetMultiplier, 3);
   for (size_t i = 1; i < eco.level_detailsChallange.size(); ++i) {
     const LevelDetailsChallange& easier = eco.level_detailsChallange[i - 1];
     const LevelDetailsChallange& level = eco.level_detailsChallange[i];

@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/device/ContentJson.h"
+#include "platform/physics/LayerMask.h"
 #include "race/Checkpoint.h"
 #include "track/SegmentOrder.h"
 #include "track/TrackContent.h"
@@ -28,6 +29,32 @@ TEST(TrackContentTest, AuthoredContentLoads) {
     EXPECT_EQ(content.Segments(SegmentKind::Middle).size(), 20u);
   } catch (const ContentError& e) {
     FAIL() << e.what();
+  }
+}
+
+// The rider's body volume crashes on entering any volume but the finish, coins, checkpoints,
+// fuel and the scripted triggers' layer: a sensor elsewhere would end the ride as it passes.
+void ExpectNoSensorCrashesTheRider(const ObjectDescription& o, const std::string& segment) {
+  static const int triggers = LayerMask::NameToLayer("LevelTriggers");
+  for (const ColliderDescription& c : o.colliders) {
+    if (!c.trigger) continue;
+    bool harmless = o.layer == triggers || o.tag == "Finish" || o.tag == "Coin" ||
+                    o.tag == "Checkpoint" || o.tag == "Fuel";
+    EXPECT_TRUE(harmless) << segment << ": " << o.name << " on layer " << o.layer << ", tag "
+                          << o.tag;
+  }
+  for (const ObjectDescription& child : o.children) ExpectNoSensorCrashesTheRider(child, segment);
+}
+
+TEST(TrackContentTest, NoSensorCrashesTheRider) {
+  TrackContent content = TrackContent::Load(kContent);
+  for (SegmentKind kind : {SegmentKind::Start, SegmentKind::Middle, SegmentKind::Bonus,
+                           SegmentKind::End, SegmentKind::Background}) {
+    for (const auto& segment : content.Segments(kind)) {
+      for (const ObjectDescription& o : segment->objects) {
+        ExpectNoSensorCrashesTheRider(o, segment->name);
+      }
+    }
   }
 }
 

@@ -253,3 +253,25 @@ TEST_F(VehicleFixture, LeaningAtABoostedSpeedInTheAirNeverLiftsTheVehicleOff) {
   ASSERT_TRUE(mc->inAir);
   EXPECT_LT(mc->body->velocity().y, -2) << "it falls: the lift never outweighs it";
 }
+
+TEST_F(VehicleFixture, ASlowDownHoldsTheWheelsOnlyWhileItIsApplied) {
+  Build();
+  float own = mc->rearWheel->angularDrag;
+  Hold("Accelerate");
+  Frames(60);
+  Release("Accelerate");
+  for (int i = 0; i < 5; ++i) {
+    mc->SpeedDecerese();  // as a slow-down zone does, each step
+    UntilNextStep();
+  }
+  EXPECT_FLOAT_EQ(mc->rearWheel->angularDrag, 10) << "held while applied";
+  UntilNextStep();
+  EXPECT_FLOAT_EQ(mc->rearWheel->angularDrag, own) << "free again once it is not";
+  EXPECT_FLOAT_EQ(mc->frontWheel->angularDrag, own);
+
+  mc->brakingAfterFinish = true;
+  mc->SpeedDecerese();
+  UntilNextStep();
+  UntilNextStep();
+  EXPECT_FLOAT_EQ(mc->rearWheel->angularDrag, 10) << "the braking after the finish holds on";
+}
