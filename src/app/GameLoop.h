@@ -49,6 +49,9 @@ class GameLoop {
   int Run(const std::function<bool()>& finished = {});
   /// CPU milliseconds of each world frame run so far (frames an ad suspends aside).
   const std::vector<double>& frameCpuMs() const { return frameCpuMs_; }
+  /// Wall milliseconds of each of those frames, from its start to its end on screen (the frame
+  /// cap's wait left out).
+  const std::vector<double>& frameWallMs() const { return frameWallMs_; }
 
  private:
   explicit GameLoop(const GameLoopOptions& options);
@@ -61,4 +64,5 @@ class GameLoop {
   std::unique_ptr<engine::EventSystem> ui_;
   std::unique_ptr<engine::RenderPass> pass_;
   std::vector<double> frameCpuMs_;
+  std::vector<double> frameWallMs_;
 };
