@@ -116,8 +116,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
 
   AdServer::Configure(std::move(ads));
   AdServer::AttachTo(world);
-  // Nobody is there to close an ad headless: each closes itself once watched.
-  if (options.headless) AdOverlay::SetAutoWatch(true);
+  AdOverlay::SetAutoWatch(options.adsCloseThemselves);
   Application::ClearQuitRequest();
   // The player's files are written off the frame, so a frame never waits for the disk.
   DurableFile::SetWritesInBackground(true);

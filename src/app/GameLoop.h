@@ -28,6 +28,9 @@ struct GameLoopOptions {
   double maxSeconds = 0;
   std::string title = "Ridgeflip";
   engine::AdFillMode adFill = engine::AdFillMode::Fill;
+  /// Full-screen ads close themselves once watched: nobody is there to click them away
+  /// (headless runs, the demo driver).
+  bool adsCloseThemselves = false;
   /// The run's catalogue: the house ads promote its items. May be null (no ads).
   const GameEconomy* catalogue = nullptr;
 };
