@@ -3,6 +3,10 @@
 #include <SDL2/SDL_events.h>
 #include <time.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
 #include "data/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
@@ -12,6 +16,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/Device.h"
+#include "platform/device/DurableFile.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
@@ -36,6 +41,20 @@ double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// With RIDGEFLIP_FRAME_TIMES=FILE set, a run ends by writing each frame's wall milliseconds to
+// FILE, one a line (scripts/frame-times reads them).
+void WriteFrameTimes(const std::vector<double>& wallMs) {
+  const char* path = std::getenv("RIDGEFLIP_FRAME_TIMES");
+  if (!path || !*path) return;
+  std::ofstream out(path);
+  for (double ms : wallMs) out << ms << '\n';
+  if (!out) Log::Line(std::string("cannot write the frame times to ") + path);
 }
 
 }  // namespace
@@ -97,9 +116,10 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
 
   AdServer::Configure(std::move(ads));
   AdServer::AttachTo(world);
-  // Nobody is there to close an ad headless: each closes itself once watched.
-  if (options.headless) AdOverlay::SetAutoWatch(true);
+  AdOverlay::SetAutoWatch(options.adsCloseThemselves);
   Application::ClearQuitRequest();
+  // The player's files are written off the frame, so a frame never waits for the disk.
+  DurableFile::SetWritesInBackground(true);
   return loop;
 }
 
@@ -112,6 +132,7 @@ GameLoop::~GameLoop() {
   world_.reset();
   audio_.reset();
   display_.reset();
+  DurableFile::SetWritesInBackground(false);  // everything handed over reaches the disk first
 }
 
 void GameLoop::SuspendedFrame() {
@@ -138,6 +159,7 @@ int GameLoop::Run(const std::function<bool()>& finished) {
     });
   });
   for (;;) {
+    double started = SteadySeconds();
     Input::Main().BeginFrame();
     if (!display_->PumpEvents() || Application::quitRequested()) break;
     if (AdOverlay::IsShowing()) {
@@ -149,6 +171,7 @@ int GameLoop::Run(const std::function<bool()>& finished) {
     double before = ThreadCpuMs();
     world_->Frame();
     frameCpuMs_.push_back(ThreadCpuMs() - before);
+    frameWallMs_.push_back((display_->frameDoneAt() - started) * 1e3);
     audio_->Update(Time::unscaledDeltaTime());
     if (written) break;
     if (options_.maxSeconds > 0 && Time::time() + kTimeEpsilon >= options_.maxSeconds) break;
@@ -159,5 +182,6 @@ int GameLoop::Run(const std::function<bool()>& finished) {
               " s");
     status = 1;
   }
+  WriteFrameTimes(frameWallMs_);
   return status;
 }

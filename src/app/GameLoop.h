@@ -28,6 +28,9 @@ struct GameLoopOptions {
   double maxSeconds = 0;
   std::string title = "Ridgeflip";
   engine::AdFillMode adFill = engine::AdFillMode::Fill;
+  /// Full-screen ads close themselves once watched: nobody is there to click them away
+  /// (headless runs, the demo driver).
+  bool adsCloseThemselves = false;
   /// The run's catalogue: the house ads promote its items. May be null (no ads).
   const GameEconomy* catalogue = nullptr;
 };
@@ -49,6 +52,9 @@ class GameLoop {
   int Run(const std::function<bool()>& finished = {});
   /// CPU milliseconds of each world frame run so far (frames an ad suspends aside).
   const std::vector<double>& frameCpuMs() const { return frameCpuMs_; }
+  /// Wall milliseconds of each of those frames, from its start to its end on screen (the frame
+  /// cap's wait left out).
+  const std::vector<double>& frameWallMs() const { return frameWallMs_; }
 
  private:
   explicit GameLoop(const GameLoopOptions& options);
@@ -61,4 +67,5 @@ class GameLoop {
   std::unique_ptr<engine::EventSystem> ui_;
   std::unique_ptr<engine::RenderPass> pass_;
   std::vector<double> frameCpuMs_;
+  std::vector<double> frameWallMs_;
 };

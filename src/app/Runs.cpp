@@ -36,6 +36,7 @@ GameLoopOptions LoopOptionsFor(const CommandLine& options, GameFiles& files) {
   loop.screenshot = options.screenshot;
   loop.atSeconds = options.at.value_or(0);
   loop.adFill = options.ads;
+  loop.adsCloseThemselves = options.headless || options.autopilot;
   loop.catalogue = files.catalogue.get();
   // A headless run with nothing to capture would never end; a race run ends itself.
   if (options.headless && options.screenshot.empty() && !options.mode) loop.maxSeconds = 10;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "data/GameEconomy.h"
@@ -465,8 +466,33 @@ void EconomyManager::Load() {
   if (repaired) fileBehind = !WriteDocument(document, path);
 }
 
+EconomyManager::EconomyManager() = default;
+EconomyManager::~EconomyManager() = default;
+
+EconomyManager::WriteBatch::WriteBatch(EconomyManager* store) : store_(store) {
+  if (store_) ++store_->batchDepth;
+}
+
+EconomyManager::WriteBatch::~WriteBatch() {
+  if (store_ && --store_->batchDepth == 0) store_->EndBatch();
+}
+
+void EconomyManager::EndBatch() {
+  std::unique_ptr<pugi::xml_document> document = std::move(batchDocument);
+  if (std::exchange(batchSavesAll, false)) {
+    Save();
+  } else if (document && document->document_element().first_child() &&
+             !WriteDocument(*document, PathForDocumentsFile(saveFileName))) {
+    fileBehind = true;
+  }
+}
+
 void EconomyManager::Save() {
   if (inLoading) return;
+  if (batchDepth > 0) {
+    batchSavesAll = true;
+    return;
+  }
   pugi::xml_document document;
   Complete(document.append_child("root"), *this);
   fileBehind = !WriteDocument(document, PathForDocumentsFile(saveFileName));
@@ -525,21 +551,27 @@ void EconomyManager::WriteAttribute(std::string_view parentNodeTag, std::string_
                                     std::string_view attributeValue) {
   if (inLoading) return;
   // After a failed write the catalogue holds changes the file lacks: write it all.
-  if (fileBehind) {
+  if (fileBehind || batchSavesAll) {
     Save();
     return;
   }
+  if (batchDocument) {
+    SetInDocument(*batchDocument, parentNodeTag, nodeTag, id, attributeName, attributeValue);
+    return;
+  }
   const fs::path path = PathForDocumentsFile(saveFileName);
-  pugi::xml_document document;
+  auto document = std::make_unique<pugi::xml_document>();
   std::string fault;
-  if (!ParseFile(path, document, fault)) {
+  if (!ParseFile(path, *document, fault)) {
     // The catalogue holds the whole progress, this change included: write it all anew.
     std::error_code error;
     if (!fs::exists(path, error) || KeepDamagedAside(path, fault)) Save();
     return;
   }
-  SetInDocument(document, parentNodeTag, nodeTag, id, attributeName, attributeValue);
-  if (document.document_element().first_child() && !WriteDocument(document, path)) {
+  SetInDocument(*document, parentNodeTag, nodeTag, id, attributeName, attributeValue);
+  if (batchDepth > 0) {
+    batchDocument = std::move(document);
+  } else if (document->document_element().first_child() && !WriteDocument(*document, path)) {
     fileBehind = true;
   }
 }
@@ -584,13 +616,16 @@ void EconomyManager::AdvanceEnergy(bool logDetails) {
   // A clock set back earns nothing and takes nothing.
   const double t = std::max(timeAfterLastRun, 0.0) + previousEnergyRefillTime;
   const int points = int(std::min(std::trunc(t / kEnergyRefillSeconds), double(kEnergyCapacity)));
+  const int before = energyBar;
   energyBar += points;
   if (logDetails || points > 0) Log::Line("Energy: +" + std::to_string(points));
   previousEnergyRefillTime = std::fmod(t, kEnergyRefillSeconds);
   if (energyBar >= kEnergyCapacity) energyBar = kEnergyCapacity;
   if (logDetails) Log::Line("Energy refill time: " + std::to_string(previousEnergyRefillTime));
   lastSaved = now;
-  StoreEnergy();
+  // While the count stays and the clock runs forward, the stored moment and seconds still add up
+  // to this state at any later time, so the once-a-second tick writes only on a change.
+  if (logDetails || energyBar != before || timeAfterLastRun < 0) StoreEnergy();
 }
 
 void EconomyManager::LoadEnergy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 #include "platform/device/LocalClock.h"
 
 struct GameEconomy;
+namespace pugi {
+class xml_document;
+}
 
 /// The progress store: keeps the player's progress in the save file "GameSave01.dat" and
 /// the energy counter. One store lives for the whole run, reached as `instance`; it keeps its
@@ -16,6 +20,24 @@ class EconomyManager final : public engine::Behaviour {
  public:
   /// The single live store.
   static EconomyManager* instance;
+
+  /// While one is open, the save-file writes gather in memory and reach the file as one
+  /// durable write when the outermost closes: a level's completion changes several values in
+  /// one frame, and one write keeps that frame short and the change whole.
+  class WriteBatch {
+   public:
+    /// With a null store there is nothing to gather.
+    explicit WriteBatch(EconomyManager* store);
+    ~WriteBatch();
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+   private:
+    EconomyManager* store_;
+  };
+
+  EconomyManager();
+  ~EconomyManager() override;
 
   /// Becomes the instance (or destroys a duplicate), loads the save file and restores energy.
   void Awake() override;
@@ -35,7 +57,8 @@ class EconomyManager final : public engine::Behaviour {
   /// applies the first-run defaults and writes the complete file once. Entries missing from an
   /// older file are added with their defaults in one write.
   void Load();
-  /// Writes the whole file from the catalogue (nothing while loading).
+  /// Writes the whole file from the catalogue (nothing while loading; inside a write batch, when
+  /// the batch ends).
   void Save();
   /// Applies the first-run defaults to the catalogue and the energy, in memory.
   void LoadDataFirstTime();
@@ -79,8 +102,15 @@ class EconomyManager final : public engine::Behaviour {
   // RestoreEnergy's arithmetic; the once-a-second restore logs only the points it adds.
   static void AdvanceEnergy(bool logDetails);
 
+  void EndBatch();
+
   // A write failed, so the file lacks some change the catalogue holds.
   bool fileBehind = false;
+  // Open write batches; the file as read at the batch's first write, with its changes since;
+  // whether the batch ends with a whole-file write instead.
+  int batchDepth = 0;
+  std::unique_ptr<pugi::xml_document> batchDocument;
+  bool batchSavesAll = false;
   // Real seconds since the last energy restore.
   double sinceRestore = 0;
 };

@@ -273,6 +273,7 @@ void GameManager::LevelComplete(float delay) {
   trackDistance = MeasureTrackDistance();
   Log::Line("trackDistance: " + std::to_string(trackDistance));
   rewardedStars = StarsFor(NumberOfRevivals);
+  EconomyManager::WriteBatch oneSaveWrite(EconomyManager::instance);
   const int coins = gameplayCoinsCollected;
   const int stunts = Motorcycle_Controller::score;
   GameEconomy* eco = Catalogue();

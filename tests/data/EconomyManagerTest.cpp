@@ -70,4 +70,36 @@ TEST_F(EconomyManagerTest, StartUpRestoresEnergyThenEverySecond) {
   EXPECT_EQ(engine::Settings::Get(SettingsKeys::EnergyLastSaved), "2024-05-06 07:24:49");
 }
 
+TEST_F(EconomyManagerTest, TheTickWritesOnlyWhenAPointIsEarnedAndARestartCountsTheSame) {
+  using engine::LocalClock;
+  engine::Settings::SetAll({{SettingsKeys::EnergyBar.name, 2},
+                            {SettingsKeys::EnergyRefillMilliseconds.name, 100000},
+                            {SettingsKeys::EnergyLastSaved.name, "2024-05-06 07:08:09"}});
+  WriteSave("<root/>");
+  world.scenes().LoadScene(0);
+  world.Frame();
+  const std::filesystem::path settings = engine::Settings::FilePath();
+  const int writes = engine::DurableFile::WriteCount(settings);
+  for (int second = 1; second <= 30; ++second) {
+    LocalClock::SetOverride(LocalClock::Now() + std::chrono::seconds(1));
+    for (int frame = 0; frame < 60; ++frame) world.Frame();
+  }
+  EXPECT_NEAR(EconomyManager::previousEnergyRefillTime, 130, 1e-3);
+  EXPECT_EQ(engine::DurableFile::WriteCount(settings), writes) << "no point was earned";
+
+  // A restart now restores from the store what the running count holds.
+  EconomyManager::energyBar = 0;
+  EconomyManager::previousEnergyRefillTime = 0;
+  EconomyManager::LoadEnergy();
+  EconomyManager::RestoreEnergy();
+  EXPECT_EQ(EconomyManager::energyBar, 2);
+  EXPECT_NEAR(EconomyManager::previousEnergyRefillTime, 130, 1e-3);
+
+  LocalClock::SetOverride(LocalClock::Now() + std::chrono::seconds(1100));
+  for (int frame = 0; frame < 60; ++frame) world.Frame();
+  EXPECT_EQ(EconomyManager::energyBar, 3);
+  EXPECT_EQ(engine::DurableFile::WriteCount(settings), writes + 2);  // the restore, then this
+  EXPECT_EQ(engine::Settings::Get(SettingsKeys::EnergyBar), 3);
+}
+
 }  // namespace

@@ -237,6 +237,45 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileIntact) {
                                 "<Gems value=\"0\"", "<Gems value=\"5\""));
 }
 
+TEST_F(SaveFileTest, AWriteBatchWritesItsChangesOnceWhenTheOutermostEnds) {
+  store.Load();
+  const std::string before = SaveText();
+  const int writes = SaveWrites();
+  {
+    EconomyManager::WriteBatch batch(&store);
+    eco.level_details[0].SetCompleted(true);
+    {
+      EconomyManager::WriteBatch inner(&store);
+      eco.level_details[0].SetBest_time(42.5f);
+    }
+    eco.userstats.SetUser_Coins(612);
+    EXPECT_EQ(SaveWrites(), writes) << "nothing reaches the file before the batch ends";
+  }
+  EXPECT_EQ(SaveWrites(), writes + 1);
+  EXPECT_EQ(SaveText(),
+            Replace(Replace(before, "<Coins value=\"0\"", "<Coins value=\"612\""),
+                    "<Level id=\"1\" completed=\"False\" highScore=\"0\" mostStars=\"0\" "
+                    "bestTime=\"0\"",
+                    "<Level id=\"1\" completed=\"True\" highScore=\"0\" mostStars=\"0\" "
+                    "bestTime=\"42.5\""));
+
+  // A batch's failed write leaves the file as it was; the next change writes everything.
+  const std::string written = SaveText();
+  {
+    EconomyManager::WriteBatch batch(&store);
+    eco.userstats.SetUser_Gems(5);
+    engine::DurableFile::FailNextWriteAfter(40);
+  }
+  EXPECT_EQ(SaveText(), written);
+  {
+    EconomyManager::WriteBatch batch(&store);
+    eco.userstats.SetUser_Coins(700);
+  }
+  EXPECT_EQ(SaveText(), Replace(Replace(written, "<Coins value=\"612\"", "<Coins value=\"700\""),
+                                "<Gems value=\"0\"", "<Gems value=\"5\""));
+  EconomyManager::WriteBatch noStore(nullptr);  // without a store there is nothing to gather
+}
+
 TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
   for (const char* damaged : {"", "<root>", "not xml at all", "<root><Coins></root>",
                               "<root><UserStats><Coins value=\"5\"/></UserStats>"}) {

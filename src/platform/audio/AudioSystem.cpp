@@ -8,7 +8,7 @@ namespace {
 AudioSystem* current = nullptr;
 }
 
-AudioSystem::AudioSystem(bool headless) : headless(headless), previous(current) {
+AudioSystem::AudioSystem(bool headless) : sounds(headless), headless(headless), previous(current) {
   if (!headless) device = SdlAudioDevice::Open(mixer);
   if (device) sounds.SynthesiseAll();
   if (!device) {

@@ -132,35 +132,54 @@ void Mixer::SetPlayObserver(std::function<void(const AudioClip&, const VoiceSett
   playObserver = std::move(observer);
 }
 
-void Mixer::MixVoice(Voice& v, float* out, int frames, float gainStep) {
+template <bool kSounding>
+void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   const AudioClip& clip = *v.clip;
   const int length = clip.Frames();
   const int channels = clip.channels;
   const float* data = clip.samples.data();
   const double step = double(v.pitch) * clip.sampleRate / outputRate;
+  // Worked on in locals: kept in registers rather than stored back every frame.
+  double position = v.position;
+  float gain = v.gain;
   for (int f = 0; f < frames; ++f) {
-    const int i = int(v.position);
-    const float frac = float(v.position - i);
-    // The frame after the last is the first when looping, the last itself otherwise.
-    const int next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
-    v.gain = Glide(v.gain, v.targetGain, gainStep);
-    for (int c = 0; c < kOutputChannels; ++c) {
-      const int src = channels == 2 ? c : 0;
-      const float a = data[i * channels + src];
-      const float b = data[next * channels + src];
-      out[f * kOutputChannels + c] += (a + (b - a) * frac) * v.gain;
+    gain = Glide(gain, v.targetGain, gainStep);
+    if constexpr (kSounding) {
+      const int i = int(position);
+      const float frac = float(position - i);
+      // The frame after the last is the first when looping, the last itself otherwise.
+      const int next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
+      for (int c = 0; c < kOutputChannels; ++c) {
+        const int src = channels == 2 ? c : 0;
+        const float a = data[i * channels + src];
+        const float b = data[next * channels + src];
+        out[f * kOutputChannels + c] += (a + (b - a) * frac) * gain;
+      }
     }
-    if (v.state == VoiceState::Stopping && v.gain <= 0.0f) {
+    if (v.state == VoiceState::Stopping && gain <= 0.0f) {
       v.state = VoiceState::Free;
-      return;
+      break;
     }
-    v.position += step;
-    if (v.position >= length) {
+    position += step;
+    if (position >= length) {
       if (!v.loop) {
         v.state = VoiceState::Free;
-        return;
+        break;
       }
-      v.position = std::fmod(v.position, double(length));
+      position = std::fmod(position, double(length));
+    }
+  }
+  v.position = position;
+  v.gain = gain;
+}
+
+void Mixer::GlideMaster(float* out, int frames, float gainStep) {
+  for (int f = 0; f < frames; ++f) {
+    masterGain = Glide(masterGain, masterTarget, gainStep);
+    if (!out) continue;
+    for (int c = 0; c < kOutputChannels; ++c) {
+      float& s = out[f * kOutputChannels + c];
+      s = std::clamp(s * masterGain, -1.0f, 1.0f);
     }
   }
 }
@@ -170,15 +189,18 @@ void Mixer::Mix(float* out, int frames) {
   std::lock_guard lock(mutex);
   const float gainStep = float(1.0 / (kGlideSeconds * outputRate));
   for (Voice& v : voices) {
-    if (v.state != VoiceState::Free) MixVoice(v, out, frames, gainStep);
+    if (v.state != VoiceState::Free) PlayVoice<true>(v, out, frames, gainStep);
   }
-  for (int f = 0; f < frames; ++f) {
-    masterGain = Glide(masterGain, masterTarget, gainStep);
-    for (int c = 0; c < kOutputChannels; ++c) {
-      float& s = out[f * kOutputChannels + c];
-      s = std::clamp(s * masterGain, -1.0f, 1.0f);
-    }
+  GlideMaster(out, frames, gainStep);
+}
+
+void Mixer::Skip(int frames) {
+  std::lock_guard lock(mutex);
+  const float gainStep = float(1.0 / (kGlideSeconds * outputRate));
+  for (Voice& v : voices) {
+    if (v.state != VoiceState::Free) PlayVoice<false>(v, nullptr, frames, gainStep);
   }
+  if (masterGain != masterTarget) GlideMaster(nullptr, frames, gainStep);
 }
 
 }  // namespace engine

@@ -71,6 +71,9 @@ class Mixer {
 
   /// Writes `frames` stereo frames (interleaved, -1..1) of the sum of all voices.
   void Mix(float* out, int frames);
+  /// Moves every voice on by `frames` output frames exactly as `Mix` would (positions, glides,
+  /// ends), without making the sound: for an output nobody hears.
+  void Skip(int frames);
 
  private:
   enum class VoiceState { Free, Playing, Stopping };
@@ -87,7 +90,10 @@ class Mixer {
 
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
-  void MixVoice(Voice& voice, float* out, int frames, float gainStep);
+  // Plays `frames` of the voice, adding its sound to `out` when there is one.
+  template <bool kSounding>
+  void PlayVoice(Voice& voice, float* out, int frames, float gainStep);
+  void GlideMaster(float* out, int frames, float gainStep);
 
   mutable std::mutex mutex;
   std::array<Voice, kMaxVoices> voices;

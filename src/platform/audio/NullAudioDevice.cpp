@@ -8,8 +8,7 @@ namespace {
 constexpr int kChunkFrames = 1024;
 }
 
-NullAudioDevice::NullAudioDevice(Mixer& mixer)
-    : mixer(mixer), scratch(kChunkFrames * Mixer::kOutputChannels) {
+NullAudioDevice::NullAudioDevice(Mixer& mixer) : mixer(mixer) {
   mixer.SetPlayObserver([this](const AudioClip& clip, const VoiceSettings& settings) {
     played.push_back({clip.name, settings.volume, settings.pitch, settings.loop, Time()});
   });
@@ -26,7 +25,7 @@ void NullAudioDevice::Advance(double elapsed) {
   const auto due = std::int64_t(std::llround(seconds * mixer.OutputRate()));
   while (mixedFrames < due) {
     const int frames = int(std::min<std::int64_t>(due - mixedFrames, kChunkFrames));
-    mixer.Mix(scratch.data(), frames);
+    mixer.Skip(frames);  // nobody hears it: the voices move on without their sound
     mixedFrames += frames;
   }
 }

@@ -23,8 +23,8 @@ struct PlayedSound {
   double time = 0.0;
 };
 
-/// The headless output: opens nothing, runs the mixer on the virtual clock so voices end on
-/// time, and records every sound started.
+/// The headless output: opens nothing, moves the mixer's voices on with the virtual clock so
+/// they end on time (without making their sound), and records every sound started.
 class NullAudioDevice final : public AudioDevice {
  public:
   /// Takes over the mixer's play observer for its lifetime.
@@ -45,7 +45,6 @@ class NullAudioDevice final : public AudioDevice {
  private:
   Mixer& mixer;
   std::vector<PlayedSound> played;
-  std::vector<float> scratch;
   double seconds = 0.0;
   std::int64_t mixedFrames = 0;
 };

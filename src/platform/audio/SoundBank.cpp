@@ -1,11 +1,14 @@
 #include "platform/audio/SoundBank.h"
 
+#include <optional>
+
 #include "platform/audio/Music.h"
 #include "platform/audio/SoundEffects.h"
+#include "platform/audio/Synth.h"
 
 namespace engine {
 
-SoundBank::SoundBank() {
+SoundBank::SoundBank(bool silent) : silent(silent) {
   using namespace synth;
   using Recipe = std::function<std::shared_ptr<const AudioClip>()>;
   const std::pair<const char*, Recipe> recipes[] = {
@@ -43,7 +46,11 @@ void SoundBank::SynthesiseAll() {
 std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) {
   auto it = entries.find(name);
   if (it == entries.end()) return nullptr;
-  if (!it->second.clip) it->second.clip = it->second.recipe();
+  if (!it->second.clip) {
+    std::optional<synth::SilentScope> quiet;
+    if (silent) quiet.emplace();
+    it->second.clip = it->second.recipe();
+  }
   return it->second.clip;
 }
 

@@ -19,7 +19,9 @@ namespace engine {
 /// Main thread only.
 class SoundBank {
  public:
-  SoundBank();
+  /// A silent bank's clips have their lengths and channels but hold silence, built in no time:
+  /// for an output nobody hears, where only how long a sound plays matters.
+  explicit SoundBank(bool silent = false);
 
   /// Builds every clip now (about half a second), so none is built during play.
   void SynthesiseAll();
@@ -34,6 +36,7 @@ class SoundBank {
     std::shared_ptr<const AudioClip> clip;
   };
   std::map<std::string, Entry, std::less<>> entries;
+  bool silent;
 };
 
 }  // namespace engine

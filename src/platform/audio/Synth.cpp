@@ -148,12 +148,25 @@ float Gate(float t, float attack, float length, float release) {
   return std::exp(-(t - length) / release);
 }
 
+namespace {
+int silentScopes = 0;
+}
+
+SilentScope::SilentScope() {
+  ++silentScopes;
+}
+
+SilentScope::~SilentScope() {
+  --silentScopes;
+}
+
 int Frames(float seconds) {
   return std::max(1, int(std::lround(seconds * kRate)));
 }
 
 std::vector<float> Render(float seconds, const std::function<float(float)>& sample) {
   std::vector<float> out(std::size_t(Frames(seconds)));
+  if (silentScopes > 0) return out;
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = sample(float(i) / kRate);
   return out;
 }
@@ -161,7 +174,7 @@ std::vector<float> Render(float seconds, const std::function<float(float)>& samp
 void AddInto(std::vector<float>& buffer, int channels, int startFrame,
              const std::vector<float>& sound, float left, float right, bool wrap) {
   const int frames = int(buffer.size()) / channels;
-  if (frames == 0) return;
+  if (frames == 0 || silentScopes > 0) return;
   int f = startFrame;
   if (wrap) {
     f %= frames;
@@ -186,6 +199,7 @@ void AddInto(std::vector<float>& buffer, int channels, int startFrame,
 }
 
 void Normalize(std::vector<float>& samples, float peak) {
+  if (silentScopes > 0) return;
   float top = 0.0f;
   for (float s : samples) top = std::max(top, std::abs(s));
   if (top <= 0.0f) return;
@@ -194,6 +208,7 @@ void Normalize(std::vector<float>& samples, float peak) {
 }
 
 void FadeEnds(std::vector<float>& mono, float in, float out) {
+  if (silentScopes > 0) return;
   const int half = int(mono.size()) / 2;
   const int nIn = std::min(Frames(in), half);
   const int nOut = std::min(Frames(out), half);
@@ -203,6 +218,7 @@ void FadeEnds(std::vector<float>& mono, float in, float out) {
 
 std::vector<float> RenderLoop(int frames, const std::function<float(int)>& sample) {
   std::vector<float> out(std::size_t(std::max(frames, 1)));
+  if (silentScopes > 0) return out;
   for (int i = 0; i < 2 * frames; ++i) {
     const float v = sample(i % frames);
     if (i >= frames) out[std::size_t(i - frames)] = v;

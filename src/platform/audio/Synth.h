@@ -81,6 +81,17 @@ float Strike(float t, float attack, float tau);
 /// Attack, hold until `length`, then release; 0 before 0.
 float Gate(float t, float attack, float length, float release);
 
+/// While one lives, `Render` and `RenderLoop` give silence of the same length without running
+/// their sample functions, and `AddInto`, `Normalize` and `FadeEnds` leave the silence as it is:
+/// clips keep their lengths but cost next to nothing to build (nobody hears them).
+class SilentScope {
+ public:
+  SilentScope();
+  ~SilentScope();
+  SilentScope(const SilentScope&) = delete;
+  SilentScope& operator=(const SilentScope&) = delete;
+};
+
 /// Frames for a duration.
 int Frames(float seconds);
 /// A mono buffer of `seconds` filled by `sample(t)`.

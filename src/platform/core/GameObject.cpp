@@ -11,12 +11,13 @@ GameObject::GameObject(World& world, std::string name_)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    const GameObject& g = t->gameObject();
-    if (!g.activeSelf_ || g.IsDestroyed()) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  const bool now =
+      activeSelf_ && !IsDestroyed() && (!parent || parent->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // nothing below changes either
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 bool GameObject::IsKept() const {
@@ -33,15 +34,16 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
+  RefreshActiveInHierarchy();
   bool now = activeInHierarchy();
   if (now != wasActive) world_.OnActiveChanged(*this, now);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameCalls) {
   component->owner_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
-  world_.OnComponentAdded(c);
+  world_.OnComponentAdded(c, frameCalls);
 }
 
 bool GameObject::IsLive(const Component& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,27 @@
 
 namespace engine {
 
+class Behaviour;
 class Component;
 class World;
+
+/// The per-frame calls a behaviour type has its own code for (bits of `FrameCallsOf`); the frame
+/// calls a behaviour only for those, since the others do nothing.
+enum FrameCall : std::uint8_t { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4 };
+
+template <class T>
+constexpr std::uint8_t FrameCallsOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    // Without its own override the member found is the base's, of the base's member type.
+    using Inherited = void (Behaviour::*)();
+    return std::uint8_t(
+        (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdateCall) |
+        (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdateCall) |
+        (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateCall));
+  }
+}
 
 /// A scene object: a name, tag and layer, an active flag, a transform and its components.
 /// Created by the world (`World::CreateObject`, `Instantiate`), never by `new`.
@@ -37,7 +57,7 @@ class GameObject {
   /// The object's own active flag.
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and every ancestor active, and not destroyed.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activates or deactivates; behaviours below get their enable and disable calls, and the
   /// timed sequences of behaviours that become inactive stop.
   void SetActive(bool active);
@@ -52,7 +72,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned));
+    AttachComponent(std::move(owned), FrameCallsOf<T>());
     return raw;
   }
   /// The first live component of type T, or null.
@@ -113,8 +133,10 @@ class GameObject {
 
  private:
   friend class World;
-  void AttachComponent(std::unique_ptr<Component> component);
+  void AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameCalls);
   static bool IsLive(const Component& c);
+  // Recomputes the kept activity flag here and below, as far as it changes.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -127,6 +149,9 @@ class GameObject {
   World& world_;
   Transform transform_;
   bool activeSelf_ = true;
+  // activeSelf_, alive and the parent's flag: read on every lifecycle call, so kept up to date
+  // on SetActive, SetParent and destruction rather than walked up each time.
+  bool activeInHierarchy_ = true;
   bool kept_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();

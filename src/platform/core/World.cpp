@@ -85,10 +85,15 @@ void World::EndBuild() {
   --buildDepth_;
 }
 
-void World::OnComponentAdded(Component& component) {
+void World::OnComponentAdded(Component& component, std::uint8_t frameCalls) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
   behaviours_.push_back(b);
+  unstarted_.push_back(b);
+  startsDue_ = true;
+  if (frameCalls & kFixedUpdateCall) fixedUpdaters_.push_back(b);
+  if (frameCalls & kUpdateCall) updaters_.push_back(b);
+  if (frameCalls & kLateUpdateCall) lateUpdaters_.push_back(b);
   if (buildDepth_ > 0) {
     pendingAwake_.emplace_back(&component);
   } else {
@@ -97,6 +102,7 @@ void World::OnComponentAdded(Component& component) {
 }
 
 void World::Activate(Behaviour& b) {
+  startsDue_ = true;
   if (b.IsDestroyed() || !b.gameObject()->activeInHierarchy()) return;
   if (!b.awoken_) {
     b.awoken_ = true;
@@ -109,6 +115,7 @@ void World::Activate(Behaviour& b) {
 }
 
 void World::OnActiveChanged(GameObject& root, bool nowActive) {
+  if (nowActive) startsDue_ = true;
   // Collect first: the calls below may change the hierarchy.
   std::vector<Handle<Behaviour>> affected;
   ForSubtree(root, [&](GameObject& g) {
@@ -134,6 +141,7 @@ void World::OnActiveChanged(GameObject& root, bool nowActive) {
 }
 
 void World::RefreshEnabled(Behaviour& b) {
+  startsDue_ = true;
   if (b.IsDestroyed() || !b.awoken_ || !b.gameObject()->activeInHierarchy()) return;
   if (b.enabled_ && !b.enableCalled_) {
     b.enableCalled_ = true;
@@ -182,6 +190,7 @@ void World::TeardownComponent(Component& c) {
     std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
   }
   c.token_->alive = false;
+  freeDue_ = true;
 }
 
 void World::Teardown(GameObject& root) {
@@ -208,6 +217,8 @@ void World::Teardown(GameObject& root) {
       if (!c.IsDestroyed()) TeardownComponent(c);
     }
     g->token_->alive = false;
+    g->RefreshActiveInHierarchy();
+    freeDue_ = true;
   }
 }
 
@@ -224,7 +235,13 @@ void World::FlushDestroyed() {
       if (GameObject* g = h.Get()) Teardown(*g);
     }
   }
-  // Free the memory of everything dead: components first, then objects.
+  if (!freeDue_) return;
+  freeDue_ = false;
+  // Free the memory of everything dead: first the lists that point at behaviours, then
+  // components, then objects.
+  const auto dead = [](const Behaviour* b) { return b->IsDestroyed(); };
+  for (auto* list : {&unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::erase_if(*list, dead);
   for (auto& o : objects_) {
     auto& comps = o->components_;
     comps.erase(
@@ -238,7 +255,12 @@ void World::FlushDestroyed() {
   for (auto& o : objects_) {
     if (!o->IsDestroyed()) continue;
     // Children of a dead object are dead too (torn down with it), so detaching them is enough.
-    for (Transform* child : std::vector<Transform*>(o->transform().children())) child->Detach();
+    for (Transform* child : std::vector<Transform*>(o->transform().children())) {
+      child->Detach();
+      OnParentChanged();
+      child->gameObject().RefreshActiveInHierarchy();
+      startsDue_ = true;
+    }
   }
   objects_.erase(
       std::remove_if(objects_.begin(), objects_.end(),
@@ -298,20 +320,28 @@ void World::RunInvokes() {
 }
 
 void World::RunStarts() {
-  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+  // Only a new, awoken, enabled or activated behaviour can be due.
+  if (!startsDue_) return;
+  startsDue_ = false;
+  // Behaviours made by these Starts wait for the next pass.
+  const size_t n = unstarted_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = unstarted_[i];
+    if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
       b->Start();
     }
   }
+  unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.begin() + std::ptrdiff_t(n),
+                                  [](const Behaviour* b) { return b->started_; }),
+                   unstarted_.begin() + std::ptrdiff_t(n));
 }
 
-void World::CallEach(void (Behaviour::*call)()) {
-  // Behaviours added during the pass wait for the next one; removed ones are null.
-  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) (b->*call)();
+void World::CallEach(std::vector<Behaviour*>& callees, void (Behaviour::*call)()) {
+  // Behaviours added during the pass wait for the next one; torn-down ones are skipped.
+  for (size_t i = 0, n = callees.size(); i < n; ++i) {
+    Behaviour* b = callees[i];
+    if (b->started_ && b->isActiveAndEnabled()) (b->*call)();
   }
 }
 
@@ -334,16 +364,16 @@ void World::Frame() {
   RunStarts();
   while (Time::TakeFixedStep()) {
     Time::BeginFixedStep();
-    CallEach(&Behaviour::FixedUpdate);
+    CallEach(fixedUpdaters_, &Behaviour::FixedUpdate);
     RunHooks(FramePhase::PhysicsStep);
     sequences_.ResumeFixed();
     Time::EndFixedStep();
   }
   RunStarts();
-  CallEach(&Behaviour::Update);
+  CallEach(updaters_, &Behaviour::Update);
   sequences_.ResumeFrame(Time::time(), Time::realtimeSinceStartup());
   RunInvokes();
-  CallEach(&Behaviour::LateUpdate);
+  CallEach(lateUpdaters_, &Behaviour::LateUpdate);
   RunHooks(FramePhase::AfterLateUpdate);
   RunHooks(FramePhase::Render);
   sequences_.ResumeEndOfFrame();

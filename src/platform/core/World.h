@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -96,8 +97,12 @@ class World {
     World& world_;
   };
 
-  // Used by GameObject and Behaviour.
-  void OnComponentAdded(Component& component);
+  /// Changes whenever some object's parent changes (for caches of hierarchy lookups).
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
+  // Used by Transform, GameObject and Behaviour.
+  void OnParentChanged() { ++hierarchyVersion_; }
+  void OnComponentAdded(Component& component, std::uint8_t frameCalls);
   void OnActiveChanged(GameObject& root, bool nowActive);
   void RefreshEnabled(Behaviour& behaviour);
   void ScheduleInvoke(Behaviour& behaviour, std::string name, float delaySeconds);
@@ -120,7 +125,7 @@ class World {
   void Activate(Behaviour& b);
   void EndBuild();
   void RunStarts();
-  void CallEach(void (Behaviour::*call)());
+  void CallEach(std::vector<Behaviour*>& callees, void (Behaviour::*call)());
   void RunInvokes();
   void RunHooks(FramePhase phase);
   void Teardown(GameObject& root);
@@ -131,6 +136,10 @@ class World {
   std::unique_ptr<Clock> clock_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once torn down
+  // In creation order, kept until freed: those not started yet, and those with their own
+  // FixedUpdate, Update or LateUpdate.
+  std::vector<Behaviour*> unstarted_;
+  std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<GameObject>> pendingDestroy_;
   std::vector<Handle<Component>> pendingComponentDestroy_;
@@ -141,6 +150,9 @@ class World {
   SequenceScheduler sequences_;
   SceneManager scenes_{*this};
   int buildDepth_ = 0;
+  bool freeDue_ = false;    // something died since the last free: the frame's end sweeps
+  bool startsDue_ = false;  // a behaviour may have become ready for its Start
+  std::uint64_t hierarchyVersion_ = 0;
   World* previous_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,6 +19,7 @@ const std::string& Collider::tag() const {
 
 void Collider::OnEnable() {
   physics_ = &PhysicsWorld::Of(gameObject()->world());
+  found_ = false;
   physics_->Add(*this);
 }
 
@@ -55,7 +57,14 @@ void Collider::PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& s
 }
 
 void Collider::Sync() {
-  Rigidbody* want = physics_->FindBody(*gameObject());
+  const uint64_t hierarchy = gameObject()->world().hierarchyVersion();
+  if (!found_ || hierarchy != foundAtHierarchy_ || physics_->bodiesVersion() != foundAtBodies_) {
+    foundBody_ = physics_->FindBody(*gameObject());
+    foundAtHierarchy_ = hierarchy;
+    foundAtBodies_ = physics_->bodiesVersion();
+    found_ = true;
+  }
+  Rigidbody* want = foundBody_;
   if (needsBuild_ || want != body_) {
     Rebuild(want);
     return;

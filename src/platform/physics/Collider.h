@@ -79,6 +79,11 @@ class Collider : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   Applied applied_;
   bool needsBuild_ = true;
+  // The body FindBody gave, and the hierarchy and body versions it was looked up at: each step
+  // asks, and the answer changes only when one of them does.
+  Rigidbody* foundBody_ = nullptr;
+  uint64_t foundAtHierarchy_ = 0, foundAtBodies_ = 0;
+  bool found_ = false;
 };
 
 }  // namespace engine

@@ -31,8 +31,15 @@ class LayerMask {
   /// Every layer but "Ignore Raycast": what rays test unless told otherwise.
   static constexpr uint32_t kDefaultRaycastLayers = ~(uint32_t{1} << kIgnoreRaycastLayer);
 
-  /// The number of a named layer, or -1 if no layer has that name.
-  static int NameToLayer(std::string_view name);
+  /// The number of a named layer, or -1 if no layer has that name. Inline and constexpr, so a
+  /// mask of literal names costs nothing where it is asked for (rays ask every step).
+  static constexpr int NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    for (size_t i = 0; i < kLayerNames.size(); ++i) {
+      if (kLayerNames[i] == name) return int(i);
+    }
+    return -1;
+  }
   /// The name of a layer, or "" for an unnamed or out-of-range number.
   static std::string_view LayerToName(int layer);
   /// The mask of one layer number (0 for an out-of-range one).
@@ -41,7 +48,7 @@ class LayerMask {
   }
   /// The mask of the named layers; unknown names add nothing.
   template <class... Names>
-  static uint32_t GetMask(const Names&... names) {
+  static constexpr uint32_t GetMask(const Names&... names) {
     return (uint32_t{0} | ... | Bit(NameToLayer(std::string_view(names))));
   }
 };

@@ -178,6 +178,7 @@ Rigidbody* PhysicsWorld::FindBody(const GameObject& object) const {
 void PhysicsWorld::Add(Rigidbody& body) {
   bodies_.push_back(&body);
   bodyByObject_.emplace(body.gameObject(), &body);
+  ++bodiesVersion_;
   // Colliders below may belong to this body now.
   for (Collider* c : colliders_) {
     if (c->transform().IsChildOf(body.transform())) c->needsBuild_ = true;
@@ -194,6 +195,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     }
   }
   bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+  ++bodiesVersion_;
   auto it = bodyByObject_.find(body.gameObject());
   if (it != bodyByObject_.end() && it->second == &body) {
     bodyByObject_.erase(it);

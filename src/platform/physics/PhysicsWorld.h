@@ -104,6 +104,8 @@ class PhysicsWorld {
   void ForgetCollider(uint32_t id);
   /// The rigid body on `object` or its nearest ancestor that has one.
   Rigidbody* FindBody(const GameObject& object) const;
+  /// Changes whenever a rigid body is added or removed (for caches of `FindBody`).
+  uint64_t bodiesVersion() const { return bodiesVersion_; }
   bool ShouldCollide(const Collider& a, const Collider& b) const;
   void RefilterLayers(int layerA, int layerB);
   b2World& box2d() { return *b2_; }
@@ -123,6 +125,7 @@ class PhysicsWorld {
   std::array<uint32_t, 32> collidesWith_;            // bit b of entry a: layers a and b collide
   std::unordered_set<uint64_t> ignoredPairs_;
   uint32_t nextColliderId_ = 1;
+  uint64_t bodiesVersion_ = 0;
   bool pending_ = false;
   int subSteps_ = 2;  // one 0.02 s step lets a jointed rider come apart on hard landings
   float subStepSeconds_ = 0.01f;

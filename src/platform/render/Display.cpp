@@ -67,6 +67,7 @@ bool Display::Open(std::string* error) {
       *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
       return false;
     }
+    Log::Line("drawing with the " + rendererName() + " renderer");
   } else {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
       *error = std::string("cannot start SDL (") + SDL_GetError() + ")";
@@ -178,9 +179,10 @@ void Display::EndFrame() {
     if (window_) SDL_RenderPresent(renderer_);
     drawing_ = false;
   }
+  double now = SteadySeconds();
+  frameDoneAt_ = now;
   if (window_ && options_.targetFrameRate > 0) {
     double period = 1.0 / options_.targetFrameRate;
-    double now = SteadySeconds();
     nextFrameAt_ += period;
     if (nextFrameAt_ > now) {
       std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));

@@ -87,6 +87,9 @@ class Display {
   /// Ends the frame: delivers captures, shows a drawn frame (window), then sleeps out the frame
   /// cap.
   void EndFrame();
+  /// Steady-clock seconds at which the last frame was done: shown (or left undrawn), before the
+  /// frame cap's sleep. A frame's work is from its start to this.
+  double frameDoneAt() const { return frameDoneAt_; }
 
  private:
   struct Capture {
@@ -108,6 +111,7 @@ class Display {
   std::vector<Capture> captures_;
   bool quit_ = false, focus_ = true, fullscreen_ = false, drawing_ = false;
   double nextFrameAt_ = 0;  // seconds on the steady clock
+  double frameDoneAt_ = 0;
   int resolutionWidth_ = 0, resolutionHeight_ = 0;
 };
 

@@ -14,6 +14,23 @@ constexpr int kPageSize = 512;
 constexpr int kPadding = 1;
 constexpr size_t kMaxFaces = 24;
 
+// The smallest box holding every pixel with some coverage of a 32-bit ARGB picture; empty when
+// it is all clear.
+SDL_Rect InkedBox(const SDL_Surface& s) {
+  int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                        y * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      if (row[x] >> 24 == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x);
+      y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 }  // namespace
 
 char32_t NextCodePoint(std::string_view text, size_t& i) {
@@ -73,13 +90,19 @@ const Glyph& FontFace::Render(char32_t codePoint) {
   SDL_Surface* s = nullptr;
   if (codePoint != U' ')
     s = TTF_RenderGlyph32_Blended(font_, Uint32(codePoint), {255, 255, 255, 255});
-  if (s && s->w > 0 && s->h > 0) {
-    if (shelfX_ + s->w + kPadding > kPageSize) {
+  // Only the glyph's inked box goes into the page: the rest of its line-high picture is clear,
+  // and every clear pixel drawn still costs a blend.
+  SDL_Rect ink{0, 0, 0, 0};
+  if (s && s->format->format == SDL_PIXELFORMAT_ARGB8888) ink = InkedBox(*s);
+  if (ink.w > 0 && ink.h > 0) {
+    glyph.offsetX += ink.x;
+    glyph.offsetY = ink.y;
+    if (shelfX_ + ink.w + kPadding > kPageSize) {
       shelfX_ = 0;
       shelfY_ += shelfHeight_ + kPadding;
       shelfHeight_ = 0;
     }
-    if (pages_.empty() || shelfY_ + s->h + kPadding > kPageSize) {
+    if (pages_.empty() || shelfY_ + ink.h + kPadding > kPageSize) {
       SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                             SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
       if (page) {
@@ -90,13 +113,14 @@ const Glyph& FontFace::Render(char32_t codePoint) {
       }
       shelfX_ = shelfY_ = shelfHeight_ = 0;
     }
-    if (!pages_.empty() && s->w + kPadding <= kPageSize && s->h + kPadding <= kPageSize) {
-      SDL_Rect dst{shelfX_, shelfY_, s->w, s->h};
-      SDL_UpdateTexture(pages_.back(), &dst, s->pixels, s->pitch);
+    if (!pages_.empty() && ink.w + kPadding <= kPageSize && ink.h + kPadding <= kPageSize) {
+      SDL_Rect dst{shelfX_, shelfY_, ink.w, ink.h};
+      const auto* first = static_cast<const uint8_t*>(s->pixels) + ink.y * s->pitch + ink.x * 4;
+      SDL_UpdateTexture(pages_.back(), &dst, first, s->pitch);
       glyph.page = pages_.back();
       glyph.source = dst;
-      shelfX_ += s->w + kPadding;
-      shelfHeight_ = std::max(shelfHeight_, s->h);
+      shelfX_ += ink.w + kPadding;
+      shelfHeight_ = std::max(shelfHeight_, ink.h);
     }
   }
   if (s) SDL_FreeSurface(s);

@@ -18,6 +18,7 @@ struct Glyph {
   SDL_Texture* page = nullptr;
   SDL_Rect source{};
   int offsetX = 0;  // from the pen position to the picture's left edge, pixels
+  int offsetY = 0;  // from the line's top to the picture's top edge, pixels
   int advance = 0;  // pen movement, pixels
 };
 

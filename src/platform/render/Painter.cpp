@@ -322,7 +322,8 @@ void Painter::DrawText(std::string_view text, Vec2 position, float sizePixels, C
       previous = cp;
       const Glyph& g = face->Find(cp);
       if (g.page) {
-        SDL_FRect dst{float(penX + g.offsetX), float(top), float(g.source.w), float(g.source.h)};
+        SDL_FRect dst{float(penX + g.offsetX), float(top + g.offsetY), float(g.source.w),
+                      float(g.source.h)};
         if (impl_->software) {
           impl_->Flush();
           SDL_SetTextureColorMod(g.page, c.r, c.g, c.b);

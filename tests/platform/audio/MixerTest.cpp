@@ -38,6 +38,38 @@ int FramesUntilSilent(Mixer& mixer, VoiceId id) {
   return frames;
 }
 
+TEST(Mixer, SkippingMovesTheVoicesExactlyAsMixingDoes) {
+  Mixer mixed(kRate), skipped(kRate);
+  std::vector<VoiceId> voices[2];
+  for (int m = 0; m < 2; ++m) {
+    Mixer& mixer = m == 0 ? mixed : skipped;
+    voices[m].push_back(mixer.Play(Ramp(300), {1.0f, 1.3f, false}));  // ends on its own
+    voices[m].push_back(mixer.Play(Ramp(257), {0.5f, 0.7f, true}));   // loops on
+    voices[m].push_back(mixer.Play(Ramp(900), {0.8f, 1.0f, false}));  // stopped below
+  }
+  std::vector<float> out(2 * 64);
+  for (int chunk = 0; chunk < 20; ++chunk) {
+    if (chunk == 3) {
+      mixed.Stop(voices[0][2]);
+      skipped.Stop(voices[1][2]);
+    }
+    if (chunk == 5) {
+      mixed.SetVolume(voices[0][1], 0.1f);
+      skipped.SetVolume(voices[1][1], 0.1f);
+    }
+    const int frames = 7 + chunk * 3;
+    mixed.Mix(out.data(), frames);
+    skipped.Skip(frames);
+    for (size_t v = 0; v < voices[0].size(); ++v) {
+      EXPECT_EQ(mixed.IsPlaying(voices[0][v]), skipped.IsPlaying(voices[1][v])) << chunk;
+      EXPECT_EQ(mixed.PlaybackTime(voices[0][v]), skipped.PlaybackTime(voices[1][v])) << chunk;
+    }
+  }
+  EXPECT_FALSE(skipped.IsPlaying(voices[1][0]));
+  EXPECT_TRUE(skipped.IsPlaying(voices[1][1]));
+  EXPECT_FALSE(skipped.IsPlaying(voices[1][2]));
+}
+
 struct PitchCase {
   float pitch;
   int clipRate;

@@ -80,6 +80,15 @@ TEST_P(SoundBankClip, IsAudibleInRangeAndEndsOrLoopsCleanly) {
     const int last = clip->Frames() - 1;
     EXPECT_LT(std::abs(clip->samples[std::size_t(last * clip->channels)]), 0.01f);
   }
+  // Headless voices must end when the heard ones do.
+  SoundBank silent(true);
+  auto quiet = silent.Get(name);
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_EQ(quiet->channels, clip->channels);
+  EXPECT_EQ(quiet->sampleRate, clip->sampleRate);
+  EXPECT_EQ(quiet->Frames(), clip->Frames());
+  EXPECT_TRUE(
+      std::all_of(quiet->samples.begin(), quiet->samples.end(), [](float s) { return s == 0.0f; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClips, SoundBankClip, testing::ValuesIn(kNames),

@@ -180,6 +180,71 @@ TEST_F(LifecycleTest, OperationsByNameDelayAndMessage) {
   EXPECT_EQ(a->log.size(), 2u);
 }
 
+// Only Update of its own: the frame's other passes leave it out, its order among the rest stays.
+class UpdateOnly final : public Behaviour {
+ public:
+  void Update() override { gCalls.push_back("u.Update"); }
+};
+
+TEST_F(LifecycleTest, EachPassCallsItsBehavioursInCreationOrder) {
+  world.CreateObject("a")->AddComponent<Recorder>()->id = "a";
+  world.CreateObject("u")->AddComponent<UpdateOnly>();
+  world.CreateObject("b")->AddComponent<Recorder>()->id = "b";
+  gCalls.clear();
+  world.Frame();
+  world.Frame();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{
+                        "a.Start", "b.Start", "a.Update", "u.Update", "b.Update", "a.LateUpdate",
+                        "b.LateUpdate", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "u.Update",
+                        "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActivityInTheHierarchyFollowsParentsMovesAndDestruction) {
+  GameObject* root = world.CreateObject("root");
+  GameObject* child = world.CreateObject("child", &root->transform());
+  GameObject* leaf = world.CreateObject("leaf", &child->transform());
+  GameObject* off = world.CreateObject("off");
+  off->SetActive(false);
+  struct Step {
+    const char* what;
+    void (*act)(GameObject* root, GameObject* child, GameObject* leaf, GameObject* off);
+    bool childActive, leafActive;
+  };
+  const Step steps[] = {
+      {"as made", [](GameObject*, GameObject*, GameObject*, GameObject*) {}, true, true},
+      {"root off",
+       [](GameObject* r, GameObject*, GameObject*, GameObject*) { r->SetActive(false); }, false,
+       false},
+      {"leaf off under an inactive root",
+       [](GameObject*, GameObject*, GameObject* l, GameObject*) { l->SetActive(false); }, false,
+       false},
+      {"root on", [](GameObject* r, GameObject*, GameObject*, GameObject*) { r->SetActive(true); },
+       true, false},
+      {"leaf on", [](GameObject*, GameObject*, GameObject* l, GameObject*) { l->SetActive(true); },
+       true, true},
+      {"child under an inactive object",
+       [](GameObject*, GameObject* c, GameObject*, GameObject* o) {
+         c->transform().SetParent(&o->transform());
+       },
+       false, false},
+      {"child back under root",
+       [](GameObject* r, GameObject* c, GameObject*, GameObject*) {
+         c->transform().SetParent(&r->transform());
+       },
+       true, true},
+      {"root destroyed now",
+       [](GameObject* r, GameObject*, GameObject*, GameObject*) { r->world().DestroyImmediate(r); },
+       false, false},
+  };
+  for (const Step& s : steps) {
+    s.act(root, child, leaf, off);
+    EXPECT_EQ(child->activeInHierarchy(), s.childActive) << s.what;
+    EXPECT_EQ(leaf->activeInHierarchy(), s.leafActive) << s.what;
+  }
+  EXPECT_FALSE(root->activeInHierarchy());
+  EXPECT_TRUE(root->activeSelf()) << "destruction leaves the own flag";
+}
+
 TEST_F(LifecycleTest, AHookMayAddHooksWhileItRuns) {
   // A layer made on first use installs its hooks from inside whatever phase first needs it.
   int added = 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "platform/core/Log.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/LocalClock.h"
@@ -45,6 +49,32 @@ TEST_F(DurableFileTest, WriteFailingMidwayLeavesTheOldFileIntact) {
   }
   EXPECT_EQ(DurableFile::WriteCount(file), 1);
   EXPECT_TRUE(DurableFile::Write(file, "next"));  // the hook fails one write only
+}
+
+// Reads the file itself, past what is still waiting for the writer thread.
+std::string OnDisk(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DurableFileTest, InTheBackgroundReadsSeeTheLatestAndEverythingLandsWhenSwitchedOff) {
+  const fs::path save = folder / "save.dat", settings = folder / "settings.json";
+  ASSERT_TRUE(DurableFile::Write(save, "old"));
+  DurableFile::SetWritesInBackground(true);
+  for (int i = 1; i <= 50; ++i) {
+    EXPECT_TRUE(DurableFile::Write(save, "save " + std::to_string(i)));
+    EXPECT_TRUE(DurableFile::Write(settings, "settings " + std::to_string(i)));
+    EXPECT_EQ(DurableFile::Read(save), "save " + std::to_string(i)) << "read your own write";
+  }
+  // A failed write keeps its contents: they go with the next write, or when switched off.
+  DurableFile::FailNextWriteAfter(2);
+  EXPECT_TRUE(DurableFile::Write(save, "failed or not"));
+  EXPECT_EQ(DurableFile::Read(save), "failed or not");
+  DurableFile::SetWritesInBackground(false);
+  EXPECT_EQ(OnDisk(save), "failed or not");
+  EXPECT_EQ(OnDisk(settings), "settings 50");
+  EXPECT_EQ(FilesInFolder(), 2u);  // no temporary file left behind
+  EXPECT_FALSE(DurableFile::Write(folder / "missing" / "a.txt", "x")) << "at once again";
 }
 
 TEST_F(DurableFileTest, WriteIntoAMissingFolderFails) {
