@@ -113,6 +113,10 @@ int Autopilot::WantedFlipDirection(float speed) const {
 
 void Autopilot::TakeOffers() {
   UIController* ui = UIController::instance;
+  // A challenge's briefing waits for its GO, as a player reads it and starts.
+  bool briefingShown = ui && ui->challangeInfoPanel && ui->challangeInfoPanel->activeInHierarchy();
+  if (briefingShown && !briefingTaken) ui->Discleinfo();
+  briefingTaken = briefingShown;
   bool reviveShown = ui && ui->goToCheckpoint_RewardedVideoPanel &&
                      ui->goToCheckpoint_RewardedVideoPanel->activeInHierarchy();
   if (reviveShown && !reviveTaken) ui->ReviveClicked();

@@ -46,7 +46,8 @@ class Autopilot final : public engine::Behaviour {
 
   bool held[kButtons] = {};
   bool wasInAir = false;
-  bool reviveTaken = false, refuelTaken = false;  // once per showing of the offer
+  // Once per showing of the panel.
+  bool reviveTaken = false, refuelTaken = false, briefingTaken = false;
   float landingAngle = 0;      // the flight's target frame angle, degrees (unwrapped)
   float safeSpeed = 1e9f;      // metres per second, replanned every few frames on the ground
   float takeOffMetres = 1e9f;  // ahead to the next take-off
