@@ -43,7 +43,11 @@ constexpr float kRestingSeconds = 2;      // still, and no wheel on the ground
 constexpr float kRationedLeanSlack = 40;  // degrees more off target before a lean
 constexpr float kRetryMetres = 40;        // before an earlier crash the speed is capped
 constexpr float kFirstRetrySpeed = 16, kRetryStep = 3, kSlowestRetrySpeed = 7;
-constexpr float kMostLiftShare = 1.0f;  // of the weight a lean's push may match
+constexpr float kWheelDrop = 1;        // metres below the frame's centre a flight is followed from
+constexpr float kHardestLanding = 13;  // metres per second into the surface a landing takes
+constexpr float kLooseObjectsMetres = 10;  // ahead a box pile slows the vehicle down
+constexpr float kLooseObjectsSpeed = 12;   // metres per second
+constexpr float kMostLiftShare = 1.0f;     // of the weight a lean's push may match
 
 }  // namespace
 
@@ -135,8 +139,8 @@ void Autopilot::Update() {
   bool riding = bike && bike->body && bike->frontWheel && bike->rearWheel &&
                 !Motorcycle_Controller::crashed && Motorcycle_Controller::isControllable;
   // Past the finish the race is over, but a flight over the line still wants its landing.
-  bool flyingPastFinish = riding && gm->ended && !WheelTouches(*bike->rearWheel) &&
-                          !WheelTouches(*bike->frontWheel);
+  bool flyingPastFinish =
+      riding && gm->ended && !WheelTouches(*bike->rearWheel) && !WheelTouches(*bike->frontWheel);
   if (flyingPastFinish) {
     RideInAir(*bike);
     wasInAir = true;
@@ -179,11 +183,16 @@ void Autopilot::Plan(Motorcycle_Controller& bike) {
   Jump jump = RideProfile(ahead, at, speed);
   takeOffMetres = jump.outcome == JumpOutcome::NoJump ? 1e9f : jump.takeOffX - at.x;
   safeSpeed = 1e9f;
-  if (jump.outcome != JumpOutcome::Falls) return;
+  // Falling into a gap, or slamming into a face steeper than the arc, is lost.
+  auto lost = [](const Jump& j) {
+    return j.outcome == JumpOutcome::Falls ||
+           (j.outcome == JumpOutcome::Lands && j.landingImpact > kHardestLanding);
+  };
+  if (!lost(jump)) return;
   // Too fast for the far side: the fastest slower speed that lands (a gap wants a run-up, so
   // one that only lands faster is left to full throttle).
   for (float v = speed - 2; v >= 6; v -= 2) {
-    if (RideProfile(ahead, at, v).outcome != JumpOutcome::Falls) {
+    if (!lost(RideProfile(ahead, at, v))) {
       safeSpeed = v;
       return;
     }
@@ -234,7 +243,12 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   Hold(kReverse, false);
 
   // The throttle: open unless too fast for the jump ahead, or rearing up.
-  bool tooFast = speed > std::fmin(safeSpeed, RetrySpeed(body.position().x)) + 0.5f;
+  float cap = std::fmin(safeSpeed, RetrySpeed(body.position().x));
+  // Boxes knocked loose at speed throw the vehicle over; ridden through slowly they are pushed
+  // aside.
+  if (LooseObjectsAhead(body.position(), kLooseObjectsMetres))
+    cap = std::fmin(cap, kLooseObjectsSpeed);
+  bool tooFast = speed > cap + 0.5f;
   Hold(kBrake, tooFast);
   Hold(kAccelerate, !tooFast && pitch < 35);
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
@@ -253,7 +267,9 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   Hold(kBrake, false);
   Hold(kReverse, false);
   Hold(kAccelerate, true);
-  Landing landing = PredictLanding(body.position(), body.velocity(), kLookAheadSeconds);
+  // The wheels hang below the frame's centre and meet the ground first.
+  Landing landing =
+      PredictLanding(body.position() - Vec2{0, kWheelDrop}, body.velocity(), kLookAheadSeconds);
   airSeconds = wasInAir ? airSeconds + Time::deltaTime() : 0;
   bool restingOffWheels = airSeconds > kRestingSeconds && body.velocity().Length() < kStuckSpeed;
   if (restingOffWheels ||

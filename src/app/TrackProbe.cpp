@@ -48,6 +48,17 @@ bool WheelTouches(const Rigidbody& wheel) {
   return false;
 }
 
+bool LooseObjectsAhead(Vec2 from, float metres) {
+  // Loose objects sit on the trigger layer with a body of their own; the track's triggers have
+  // none.
+  float radius = metres / 2;
+  for (Collider* c : Physics::OverlapCircle({from.x + radius, from.y}, radius,
+                                            LayerMask::GetMask("LevelTriggers"))) {
+    if (c->attachedRigidbody()) return true;
+  }
+  return false;
+}
+
 Landing PredictLanding(Vec2 position, Vec2 velocity, float seconds) {
   const float step = 0.1f;
   Vec2 g = Physics::gravity();
@@ -124,6 +135,8 @@ Jump RideProfile(const Profile& profile, Vec2 start, float speed) {
       jump.landingX = profile.x0 + float(k) * dx;
       float arcAngle = std::atan2(vy - g * t, vx) * kRad2Degrees;
       jump.landingSlopeChange = pts[k]->angle - arcAngle;
+      jump.landingImpact =
+          std::hypot(vx, vy - g * t) * std::sin(jump.landingSlopeChange / kRad2Degrees);
       return jump;
     }
     if (y < lowest - 10) {

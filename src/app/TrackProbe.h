@@ -27,6 +27,10 @@ float Wrap180(float degrees);
 /// Whether this wheel touches the ground, read from the contact itself rather than a ray.
 bool WheelTouches(const engine::Rigidbody& wheel);
 
+/// Whether loose objects lie within `metres` ahead: a box pile, or the solid boxes it scatters
+/// into once the vehicle rides into it.
+bool LooseObjectsAhead(engine::Vec2 from, float metres);
+
 /// Where a ballistic flight meets the ground.
 struct Landing {
   bool found = false;  // false: nothing below within the look-ahead (a gap, or no track built yet)
@@ -60,6 +64,7 @@ struct Jump {
   float takeOffX = 0;
   float landingX = 0;
   float landingSlopeChange = 0;  // landing surface angle minus the arc's angle there, degrees
+  float landingImpact = 0;       // metres per second of the arc's speed into the landing surface
 };
 Jump RideProfile(const Profile& profile, engine::Vec2 start, float speed);
 
