@@ -8,6 +8,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "track/Explosion.h"
 
 using namespace engine;
 
@@ -85,11 +86,25 @@ std::optional<GroundPoint> GroundBelow(float x, float above) {
   return GroundPoint{hit->point.y, SurfaceAngle(hit->normal)};
 }
 
+namespace {
+
+// Whether an explosive stands on the ground below x: touching it ends the ride.
+bool ExplosiveBelow(float x, float above) {
+  auto hit = Physics::Raycast({x, above}, {0, -1}, kProbeDepth, LayerMask::GetMask("LevelTriggers"),
+                              QueryTriggers::Collide);
+  return hit && hit->collider->gameObject()->GetComponent<Explosion>();
+}
+
+}  // namespace
+
 Profile SampleAhead(Vec2 from, float metres) {
+  // An explosive is planned for as a gap: it is to be jumped, never landed on.
   Profile p;
   p.x0 = from.x;
   for (float dx = 0; dx <= metres; dx += p.step) {
-    p.points.push_back(GroundBelow(from.x + dx, from.y + 20));
+    float x = from.x + dx;
+    bool explosive = ExplosiveBelow(x, from.y + 20);
+    p.points.push_back(explosive ? std::nullopt : GroundBelow(x, from.y + 20));
   }
   return p;
 }
