@@ -189,7 +189,13 @@ void Mixer::Mix(float* out, int frames) {
   std::lock_guard lock(mutex);
   const float gainStep = float(1.0 / (kGlideSeconds * outputRate));
   for (Voice& v : voices) {
-    if (v.state != VoiceState::Free) PlayVoice<true>(v, out, frames, gainStep);
+    if (v.state == VoiceState::Free) continue;
+    // A silent clip has no samples to read: it moves on like any other, adding nothing.
+    if (v.clip->Silent()) {
+      PlayVoice<false>(v, nullptr, frames, gainStep);
+    } else {
+      PlayVoice<true>(v, out, frames, gainStep);
+    }
   }
   GlideMaster(out, frames, gainStep);
 }
