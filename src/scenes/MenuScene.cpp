@@ -33,10 +33,15 @@
 #include "platform/ui/UiImage.h"
 #include "race/IngameTrials.h"
 #include "scenes/KeptSingletons.h"
+#include "scenes/WidgetBuilders.h"
 
 using namespace engine;
+using namespace widgets;
 
 namespace {
+
+// Ours, not the engine's picture class.
+using widgets::Image;
 
 // World sorting layers, back to front.
 constexpr int kSky = -30, kFar = -20, kMid = -15, kNear = -10, kGround = 0, kProps = 10;
@@ -44,10 +49,6 @@ constexpr int kSky = -30, kFar = -20, kMid = -15, kNear = -10, kGround = 0, kPro
 constexpr int kLevelsPerMode = 30;
 constexpr int kGridColumns = 10;
 
-const Color kWhite = Color::Hex(0xffffff);
-const Color kInk = Color::Hex(0x14213d);
-const Color kShadow = Color::Hex(0x0b1020, 0.55f);
-const Color kGold = Color::Hex(0xffc93c);
 
 // --- The hillside behind the menu ---
 
@@ -208,41 +209,6 @@ void BuildHillside(World& w) {
 }
 
 // --- UI building blocks ---
-
-// A picture of the current registry, or none (tests run without a display).
-const Texture* Picture(const char* name) {
-  return Pictures::Current() ? Pictures::Get(name) : nullptr;
-}
-
-UiImage* Image(GameObject* parent, std::string name, const RectDef& def, Color color,
-               const char* picture = nullptr, float cornerRadius = 0) {
-  auto* image = CreateUiObject(std::move(name), parent, def)->AddComponent<UiImage>();
-  image->color = color;
-  image->texture = picture ? Picture(picture) : nullptr;
-  image->cornerRadius = cornerRadius;
-  image->preserveAspect = picture != nullptr;
-  return image;
-}
-
-// A picture stretched to its rectangle (button faces, banners).
-UiImage* Stretched(GameObject* parent, std::string name, const RectDef& def, const char* picture,
-                   Color tint = kWhite) {
-  UiImage* image = Image(parent, std::move(name), def, tint, picture);
-  image->preserveAspect = false;
-  return image;
-}
-
-Text* Label(GameObject* parent, std::string name, const RectDef& def, std::string text, float size,
-            Color color = kWhite, TextAnchor alignment = TextAnchor::MiddleCenter,
-            bool bold = true) {
-  auto* label = CreateUiObject(std::move(name), parent, def)->AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = alignment;
-  label->bold = bold;
-  return label;
-}
 
 // A label with a dark drop shadow, for text over pictures and the sky.
 Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, std::string text,
