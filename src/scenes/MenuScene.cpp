@@ -236,13 +236,6 @@ Text* OutlinedTitle(GameObject* parent, std::string name, const RectDef& def, st
   return Label(holder, "Face", fill, std::move(text), size, face);
 }
 
-Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onClick) {
-  auto* button = object->AddComponent<Button>();
-  button->targetGraphic = target;
-  button->onClick.AddListener(std::move(onClick));
-  return button;
-}
-
 // A raised picture button ("button_green", ...) with a label; the face's lit band is at the top,
 // so the label sits a little high.
 Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, const char* picture,
@@ -253,17 +246,6 @@ Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, 
                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {labelShift, 4}}, std::move(label), fontSize,
                 kWhite, 2);
   return AddButton(face->gameObject(), face, std::move(onClick));
-}
-
-// A round icon button (back, close).
-Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
-                   const char* icon, std::function<void()> onClick) {
-  RectDef shadowDef = def;
-  shadowDef.position = def.position + Vec2{0, -6};
-  Image(parent, name + " Shadow", shadowDef, face.Scaled(0.6f), nullptr, def.size.x / 2);
-  UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
-  Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
-  return AddButton(disc->gameObject(), disc, std::move(onClick));
 }
 
 // Vertical bands from `top` to `bottom`, filling the parent.

@@ -89,13 +89,6 @@ Text* LiveLabel(GameObject* parent, std::string name, const RectDef& def, std::s
   return face;
 }
 
-Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onClick) {
-  auto* button = object->AddComponent<Button>();
-  button->targetGraphic = target;
-  if (onClick) button->onClick.AddListener(std::move(onClick));
-  return button;
-}
-
 Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, const char* picture,
                       std::string label, float fontSize, std::function<void()> onClick,
                       const char* icon = nullptr) {
@@ -109,16 +102,6 @@ Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, 
           kWhite, icon);
   }
   return AddButton(face->gameObject(), face, std::move(onClick));
-}
-
-Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
-                   const char* icon, std::function<void()> onClick) {
-  RectDef shadowDef = def;
-  shadowDef.position = def.position + Vec2{0, -6};
-  Image(parent, name + " Shadow", shadowDef, face.Scaled(0.6f), nullptr, def.size.x / 2);
-  UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
-  Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
-  return AddButton(disc->gameObject(), disc, std::move(onClick));
 }
 
 // A dimmed screen with a centred panel; returns the dim layer, which shows and hides it.

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Pictures.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiImage.h"
 
 using namespace engine;
@@ -38,6 +39,23 @@ Text* Label(GameObject* parent, std::string name, const RectDef& def, std::strin
   label->alignment = alignment;
   label->bold = bold;
   return label;
+}
+
+Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onClick) {
+  auto* button = object->AddComponent<Button>();
+  button->targetGraphic = target;
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
+                   const char* icon, std::function<void()> onClick) {
+  RectDef shadowDef = def;
+  shadowDef.position = def.position + Vec2{0, -6};
+  Image(parent, name + " Shadow", shadowDef, face.Scaled(0.6f), nullptr, def.size.x / 2);
+  UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
+  Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
+  return AddButton(disc->gameObject(), disc, std::move(onClick));
 }
 
 }  // namespace widgets

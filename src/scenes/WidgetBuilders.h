@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/UiFactory.h"
 
 namespace engine {
+class Button;
 class Texture;
 class UiImage;
 }  // namespace engine
@@ -36,5 +38,14 @@ engine::Text* Label(engine::GameObject* parent, std::string name, const engine::
                     std::string text, float size, engine::Color color = kWhite,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     bool bold = true);
+
+// Makes `object` a button shown by `target`; `onClick` may be empty.
+engine::Button* AddButton(engine::GameObject* object, engine::UiImage* target,
+                          std::function<void()> onClick);
+
+// A round icon button (back, close) with its shadow below it.
+engine::Button* IconButton(engine::GameObject* parent, std::string name,
+                           const engine::RectDef& def, engine::Color face, const char* icon,
+                           std::function<void()> onClick);
 
 }  // namespace widgets
