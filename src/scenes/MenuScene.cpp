@@ -33,10 +33,15 @@
 #include "platform/ui/UiImage.h"
 #include "race/IngameTrials.h"
 #include "scenes/KeptSingletons.h"
+#include "scenes/WidgetBuilders.h"
 
 using namespace engine;
+using namespace widgets;
 
 namespace {
+
+// Ours, not the engine's picture class.
+using widgets::Image;
 
 // World sorting layers, back to front.
 constexpr int kSky = -30, kFar = -20, kMid = -15, kNear = -10, kGround = 0, kProps = 10;
@@ -44,10 +49,6 @@ constexpr int kSky = -30, kFar = -20, kMid = -15, kNear = -10, kGround = 0, kPro
 constexpr int kLevelsPerMode = 30;
 constexpr int kGridColumns = 10;
 
-const Color kWhite = Color::Hex(0xffffff);
-const Color kInk = Color::Hex(0x14213d);
-const Color kShadow = Color::Hex(0x0b1020, 0.55f);
-const Color kGold = Color::Hex(0xffc93c);
 
 // --- The hillside behind the menu ---
 
@@ -209,41 +210,6 @@ void BuildHillside(World& w) {
 
 // --- UI building blocks ---
 
-// A picture of the current registry, or none (tests run without a display).
-const Texture* Picture(const char* name) {
-  return Pictures::Current() ? Pictures::Get(name) : nullptr;
-}
-
-UiImage* Image(GameObject* parent, std::string name, const RectDef& def, Color color,
-               const char* picture = nullptr, float cornerRadius = 0) {
-  auto* image = CreateUiObject(std::move(name), parent, def)->AddComponent<UiImage>();
-  image->color = color;
-  image->texture = picture ? Picture(picture) : nullptr;
-  image->cornerRadius = cornerRadius;
-  image->preserveAspect = picture != nullptr;
-  return image;
-}
-
-// A picture stretched to its rectangle (button faces, banners).
-UiImage* Stretched(GameObject* parent, std::string name, const RectDef& def, const char* picture,
-                   Color tint = kWhite) {
-  UiImage* image = Image(parent, std::move(name), def, tint, picture);
-  image->preserveAspect = false;
-  return image;
-}
-
-Text* Label(GameObject* parent, std::string name, const RectDef& def, std::string text, float size,
-            Color color = kWhite, TextAnchor alignment = TextAnchor::MiddleCenter,
-            bool bold = true) {
-  auto* label = CreateUiObject(std::move(name), parent, def)->AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = alignment;
-  label->bold = bold;
-  return label;
-}
-
 // A label with a dark drop shadow, for text over pictures and the sky.
 Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, std::string text,
                     float size, Color color = kWhite, float drop = 3) {
@@ -270,13 +236,6 @@ Text* OutlinedTitle(GameObject* parent, std::string name, const RectDef& def, st
   return Label(holder, "Face", fill, std::move(text), size, face);
 }
 
-Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onClick) {
-  auto* button = object->AddComponent<Button>();
-  button->targetGraphic = target;
-  button->onClick.AddListener(std::move(onClick));
-  return button;
-}
-
 // A raised picture button ("button_green", ...) with a label; the face's lit band is at the top,
 // so the label sits a little high.
 Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, const char* picture,
@@ -287,17 +246,6 @@ Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, 
                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {labelShift, 4}}, std::move(label), fontSize,
                 kWhite, 2);
   return AddButton(face->gameObject(), face, std::move(onClick));
-}
-
-// A round icon button (back, close).
-Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
-                   const char* icon, std::function<void()> onClick) {
-  RectDef shadowDef = def;
-  shadowDef.position = def.position + Vec2{0, -6};
-  Image(parent, name + " Shadow", shadowDef, face.Scaled(0.6f), nullptr, def.size.x / 2);
-  UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
-  Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
-  return AddButton(disc->gameObject(), disc, std::move(onClick));
 }
 
 // Vertical bands from `top` to `bottom`, filling the parent.
