@@ -33,6 +33,7 @@
 #include "platform/ui/UiImage.h"
 #include "race/IngameTrials.h"
 #include "scenes/KeptSingletons.h"
+#include "scenes/Scenery.h"
 #include "scenes/WidgetBuilders.h"
 
 using namespace engine;
@@ -41,6 +42,11 @@ using namespace widgets;
 namespace {
 
 // Ours, not the engine's picture class.
+using scenery::Hills;
+using scenery::Make;
+using scenery::ParallaxLayer;
+using scenery::Shape;
+using scenery::Tree;
 using widgets::Image;
 
 // World sorting layers, back to front.
@@ -48,7 +54,6 @@ constexpr int kSky = -30, kFar = -20, kMid = -15, kNear = -10, kGround = 0, kPro
 
 constexpr int kLevelsPerMode = 30;
 constexpr int kGridColumns = 10;
-
 
 // --- The hillside behind the menu ---
 
@@ -65,43 +70,6 @@ class MenuCameraDrift final : public Behaviour {
   }
 };
 
-GameObject* Make(World& w, std::string name, Vec3 position, Transform* parent = nullptr) {
-  GameObject* go = w.CreateObject(std::move(name), parent);
-  go->transform().SetLocalPosition(position);
-  return go;
-}
-
-ShapeRenderer* Shape(World& w, std::string name, Vec3 position, Transform* parent, Color color,
-                     int layer, int order = 0) {
-  auto* s = Make(w, std::move(name), position, parent)->AddComponent<ShapeRenderer>();
-  s->color = color;
-  s->sortingLayer = layer;
-  s->orderInLayer = order;
-  return s;
-}
-
-GameObject* ParallaxLayer(World& w, std::string name, float factor, Vec2 anchor) {
-  GameObject* go = Make(w, std::move(name), {});
-  auto* p = go->AddComponent<Parallax>();
-  p->factor = factor;
-  p->anchor = anchor;
-  return go;
-}
-
-TerrainRenderer* Hills(World& w, Transform* layer, uint32_t seed, HillRowShape shape, Color body,
-                       Color strip, int sorting) {
-  auto* t = Make(w, "Hills", {}, layer)->AddComponent<TerrainRenderer>();
-  t->color = body;
-  t->stripColor = strip;
-  t->bottomColor = body.Scaled(0.8f);
-  t->stripDepth = 0.5f;
-  t->layers = 0;
-  t->facetShade = 0.07f;
-  t->sortingLayer = sorting;
-  t->SetSurface(MakeHillRow(seed, shape), 30);
-  return t;
-}
-
 void Cloud(World& w, Transform* layer, Vec2 at, float scale) {
   GameObject* go = Make(w, "Cloud", Vec3(at), layer);
   go->transform().SetLocalScale({scale, scale, 1});
@@ -114,17 +82,6 @@ void Cloud(World& w, Transform* layer, Vec2 at, float scale) {
   for (int i = 0; i < 3; ++i) {
     Shape(w, "Puff", {}, &go->transform(), shades[i], kSky, 2 + i)->SetPolygon(puffs[i]);
   }
-}
-
-void Tree(World& w, Transform* layer, Vec2 at, float height, int sorting) {
-  GameObject* go = Make(w, "Tree", Vec3(at), layer);
-  Shape(w, "Trunk", {}, &go->transform(), Color::Hex(0x6b4a32), sorting, 1)
-      ->SetRectangle({height * 0.09f, height * 0.3f}, {0, height * 0.15f});
-  Shape(w, "Crown", {}, &go->transform(), Color::Hex(0x3f7d3c), sorting, 2)
-      ->SetPolygon(
-          {{-height * 0.28f, height * 0.25f}, {height * 0.28f, height * 0.25f}, {0, height}});
-  Shape(w, "Lit", {}, &go->transform(), Color::Hex(0x559a47), sorting, 3)
-      ->SetPolygon({{-height * 0.28f, height * 0.25f}, {0, height * 0.25f}, {0, height}});
 }
 
 void ParkedVehicle(World& w, std::string name, const std::vector<ArtPart>& art, Vec3 at) {
@@ -180,14 +137,14 @@ void BuildHillside(World& w) {
 
   GameObject* far = ParallaxLayer(w, "Far Hills", 0.2f, anchor);
   Hills(w, &far->transform(), 3, {-30, 60, 0.5f, 5, 9, 7, 12}, Color::Hex(0x8ea7cc),
-        Color::Hex(0xc4d3ea), kFar);
+        Color::Hex(0xc4d3ea), kFar, 30);
   GameObject* mid = ParallaxLayer(w, "Mid Hills", 0.42f, anchor);
   Hills(w, &mid->transform(), 7, {-30, 70, 0.8f, 2.4f, 4.6f, 5, 9}, Color::Hex(0x5f9f86),
-        Color::Hex(0x7dbb97), kMid);
+        Color::Hex(0x7dbb97), kMid, 30);
   GameObject* nearLayer = ParallaxLayer(w, "Near Hills", 0.68f, anchor);
   TerrainRenderer* nearHills =
       Hills(w, &nearLayer->transform(), 11, {-30, 80, 1.0f, 1.2f, 2.6f, 4, 7}, Color::Hex(0x4d8c4f),
-            Color::Hex(0x67a957), kNear);
+            Color::Hex(0x67a957), kNear, 30);
   for (float x = -10; x < 70; x += 4.7f) {
     Tree(w, &nearLayer->transform(), {x, nearHills->HeightAt(x) - 0.15f},
          1.6f + 0.5f * std::sin(x * 1.7f), kNear);

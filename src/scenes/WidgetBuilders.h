@@ -26,13 +26,11 @@ inline constexpr engine::Color kGold = engine::Color::Hex(0xffc93c);
 const engine::Texture* Picture(const char* name);
 
 engine::UiImage* Image(engine::GameObject* parent, std::string name, const engine::RectDef& def,
-                       engine::Color color, const char* picture = nullptr,
-                       float cornerRadius = 0);
+                       engine::Color color, const char* picture = nullptr, float cornerRadius = 0);
 
 // A picture stretched to its rectangle (button faces, banners).
-engine::UiImage* Stretched(engine::GameObject* parent, std::string name,
-                           const engine::RectDef& def, const char* picture,
-                           engine::Color tint = kWhite);
+engine::UiImage* Stretched(engine::GameObject* parent, std::string name, const engine::RectDef& def,
+                           const char* picture, engine::Color tint = kWhite);
 
 engine::Text* Label(engine::GameObject* parent, std::string name, const engine::RectDef& def,
                     std::string text, float size, engine::Color color = kWhite,
@@ -44,8 +42,7 @@ engine::Button* AddButton(engine::GameObject* object, engine::UiImage* target,
                           std::function<void()> onClick);
 
 // A round icon button (back, close) with its shadow below it.
-engine::Button* IconButton(engine::GameObject* parent, std::string name,
-                           const engine::RectDef& def, engine::Color face, const char* icon,
-                           std::function<void()> onClick);
+engine::Button* IconButton(engine::GameObject* parent, std::string name, const engine::RectDef& def,
+                           engine::Color face, const char* icon, std::function<void()> onClick);
 
 }  // namespace widgets
