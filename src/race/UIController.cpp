@@ -134,6 +134,11 @@ void UIController::Start() {
 void UIController::Update() {
   GameManager* gm = Race();
   Motorcycle_Controller* bike = Bike();
+  // On a phone the briefing covers the controls; the keys would ride on behind it with the
+  // clock stopped. The countdown after its GO hands the vehicle over.
+  if (challangeInfoPanel && challangeInfoPanel->activeInHierarchy()) {
+    Motorcycle_Controller::isControllable = false;
+  }
   if (gm && bike && gm->currentLevel == 2 && IsTutorialRace(*gm)) {
     if (bike->left && !limitStart) {
       StopCoroutine(limitLeftRun);

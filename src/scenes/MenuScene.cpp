@@ -33,21 +33,27 @@
 #include "platform/ui/UiImage.h"
 #include "race/IngameTrials.h"
 #include "scenes/KeptSingletons.h"
+#include "scenes/Scenery.h"
+#include "scenes/WidgetBuilders.h"
 
 using namespace engine;
+using namespace widgets;
 
 namespace {
+
+// Ours, not the engine's picture class.
+using scenery::Hills;
+using scenery::Make;
+using scenery::ParallaxLayer;
+using scenery::Shape;
+using scenery::Tree;
+using widgets::Image;
 
 // World sorting layers, back to front.
 constexpr int kSky = -30, kFar = -20, kMid = -15, kNear = -10, kGround = 0, kProps = 10;
 
 constexpr int kLevelsPerMode = 30;
 constexpr int kGridColumns = 10;
-
-const Color kWhite = Color::Hex(0xffffff);
-const Color kInk = Color::Hex(0x14213d);
-const Color kShadow = Color::Hex(0x0b1020, 0.55f);
-const Color kGold = Color::Hex(0xffc93c);
 
 // --- The hillside behind the menu ---
 
@@ -64,43 +70,6 @@ class MenuCameraDrift final : public Behaviour {
   }
 };
 
-GameObject* Make(World& w, std::string name, Vec3 position, Transform* parent = nullptr) {
-  GameObject* go = w.CreateObject(std::move(name), parent);
-  go->transform().SetLocalPosition(position);
-  return go;
-}
-
-ShapeRenderer* Shape(World& w, std::string name, Vec3 position, Transform* parent, Color color,
-                     int layer, int order = 0) {
-  auto* s = Make(w, std::move(name), position, parent)->AddComponent<ShapeRenderer>();
-  s->color = color;
-  s->sortingLayer = layer;
-  s->orderInLayer = order;
-  return s;
-}
-
-GameObject* ParallaxLayer(World& w, std::string name, float factor, Vec2 anchor) {
-  GameObject* go = Make(w, std::move(name), {});
-  auto* p = go->AddComponent<Parallax>();
-  p->factor = factor;
-  p->anchor = anchor;
-  return go;
-}
-
-TerrainRenderer* Hills(World& w, Transform* layer, uint32_t seed, HillRowShape shape, Color body,
-                       Color strip, int sorting) {
-  auto* t = Make(w, "Hills", {}, layer)->AddComponent<TerrainRenderer>();
-  t->color = body;
-  t->stripColor = strip;
-  t->bottomColor = body.Scaled(0.8f);
-  t->stripDepth = 0.5f;
-  t->layers = 0;
-  t->facetShade = 0.07f;
-  t->sortingLayer = sorting;
-  t->SetSurface(MakeHillRow(seed, shape), 30);
-  return t;
-}
-
 void Cloud(World& w, Transform* layer, Vec2 at, float scale) {
   GameObject* go = Make(w, "Cloud", Vec3(at), layer);
   go->transform().SetLocalScale({scale, scale, 1});
@@ -113,17 +82,6 @@ void Cloud(World& w, Transform* layer, Vec2 at, float scale) {
   for (int i = 0; i < 3; ++i) {
     Shape(w, "Puff", {}, &go->transform(), shades[i], kSky, 2 + i)->SetPolygon(puffs[i]);
   }
-}
-
-void Tree(World& w, Transform* layer, Vec2 at, float height, int sorting) {
-  GameObject* go = Make(w, "Tree", Vec3(at), layer);
-  Shape(w, "Trunk", {}, &go->transform(), Color::Hex(0x6b4a32), sorting, 1)
-      ->SetRectangle({height * 0.09f, height * 0.3f}, {0, height * 0.15f});
-  Shape(w, "Crown", {}, &go->transform(), Color::Hex(0x3f7d3c), sorting, 2)
-      ->SetPolygon(
-          {{-height * 0.28f, height * 0.25f}, {height * 0.28f, height * 0.25f}, {0, height}});
-  Shape(w, "Lit", {}, &go->transform(), Color::Hex(0x559a47), sorting, 3)
-      ->SetPolygon({{-height * 0.28f, height * 0.25f}, {0, height * 0.25f}, {0, height}});
 }
 
 void ParkedVehicle(World& w, std::string name, const std::vector<ArtPart>& art, Vec3 at) {
@@ -179,14 +137,14 @@ void BuildHillside(World& w) {
 
   GameObject* far = ParallaxLayer(w, "Far Hills", 0.2f, anchor);
   Hills(w, &far->transform(), 3, {-30, 60, 0.5f, 5, 9, 7, 12}, Color::Hex(0x8ea7cc),
-        Color::Hex(0xc4d3ea), kFar);
+        Color::Hex(0xc4d3ea), kFar, 30);
   GameObject* mid = ParallaxLayer(w, "Mid Hills", 0.42f, anchor);
   Hills(w, &mid->transform(), 7, {-30, 70, 0.8f, 2.4f, 4.6f, 5, 9}, Color::Hex(0x5f9f86),
-        Color::Hex(0x7dbb97), kMid);
+        Color::Hex(0x7dbb97), kMid, 30);
   GameObject* nearLayer = ParallaxLayer(w, "Near Hills", 0.68f, anchor);
   TerrainRenderer* nearHills =
       Hills(w, &nearLayer->transform(), 11, {-30, 80, 1.0f, 1.2f, 2.6f, 4, 7}, Color::Hex(0x4d8c4f),
-            Color::Hex(0x67a957), kNear);
+            Color::Hex(0x67a957), kNear, 30);
   for (float x = -10; x < 70; x += 4.7f) {
     Tree(w, &nearLayer->transform(), {x, nearHills->HeightAt(x) - 0.15f},
          1.6f + 0.5f * std::sin(x * 1.7f), kNear);
@@ -208,41 +166,6 @@ void BuildHillside(World& w) {
 }
 
 // --- UI building blocks ---
-
-// A picture of the current registry, or none (tests run without a display).
-const Texture* Picture(const char* name) {
-  return Pictures::Current() ? Pictures::Get(name) : nullptr;
-}
-
-UiImage* Image(GameObject* parent, std::string name, const RectDef& def, Color color,
-               const char* picture = nullptr, float cornerRadius = 0) {
-  auto* image = CreateUiObject(std::move(name), parent, def)->AddComponent<UiImage>();
-  image->color = color;
-  image->texture = picture ? Picture(picture) : nullptr;
-  image->cornerRadius = cornerRadius;
-  image->preserveAspect = picture != nullptr;
-  return image;
-}
-
-// A picture stretched to its rectangle (button faces, banners).
-UiImage* Stretched(GameObject* parent, std::string name, const RectDef& def, const char* picture,
-                   Color tint = kWhite) {
-  UiImage* image = Image(parent, std::move(name), def, tint, picture);
-  image->preserveAspect = false;
-  return image;
-}
-
-Text* Label(GameObject* parent, std::string name, const RectDef& def, std::string text, float size,
-            Color color = kWhite, TextAnchor alignment = TextAnchor::MiddleCenter,
-            bool bold = true) {
-  auto* label = CreateUiObject(std::move(name), parent, def)->AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = alignment;
-  label->bold = bold;
-  return label;
-}
 
 // A label with a dark drop shadow, for text over pictures and the sky.
 Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, std::string text,
@@ -270,13 +193,6 @@ Text* OutlinedTitle(GameObject* parent, std::string name, const RectDef& def, st
   return Label(holder, "Face", fill, std::move(text), size, face);
 }
 
-Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onClick) {
-  auto* button = object->AddComponent<Button>();
-  button->targetGraphic = target;
-  button->onClick.AddListener(std::move(onClick));
-  return button;
-}
-
 // A raised picture button ("button_green", ...) with a label; the face's lit band is at the top,
 // so the label sits a little high.
 Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, const char* picture,
@@ -287,17 +203,6 @@ Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, 
                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {labelShift, 4}}, std::move(label), fontSize,
                 kWhite, 2);
   return AddButton(face->gameObject(), face, std::move(onClick));
-}
-
-// A round icon button (back, close).
-Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
-                   const char* icon, std::function<void()> onClick) {
-  RectDef shadowDef = def;
-  shadowDef.position = def.position + Vec2{0, -6};
-  Image(parent, name + " Shadow", shadowDef, face.Scaled(0.6f), nullptr, def.size.x / 2);
-  UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
-  Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
-  return AddButton(disc->gameObject(), disc, std::move(onClick));
 }
 
 // Vertical bands from `top` to `bottom`, filling the parent.

@@ -36,50 +36,19 @@
 #include "race/UIController.h"
 #include "race/starFxController.h"
 #include "scenes/KeptSingletons.h"
+#include "scenes/WidgetBuilders.h"
 
 using namespace engine;
+using namespace widgets;
 
 namespace {
 
-const Color kWhite = Color::Hex(0xffffff);
-const Color kInk = Color::Hex(0x14213d);
-const Color kShadow = Color::Hex(0x0b1020, 0.55f);
-const Color kGold = Color::Hex(0xffc93c);
+// Ours, not the engine's picture class.
+using widgets::Image;
+
 const Color kPill = Color::Hex(0x14213d, 0.72f);
 
 // --- Building blocks, in the menu's look ---
-
-const Texture* Picture(const char* name) {
-  return Pictures::Current() ? Pictures::Get(name) : nullptr;
-}
-
-UiImage* Image(GameObject* parent, std::string name, const RectDef& def, Color color,
-               const char* picture = nullptr, float cornerRadius = 0) {
-  auto* image = CreateUiObject(std::move(name), parent, def)->AddComponent<UiImage>();
-  image->color = color;
-  image->texture = picture ? Picture(picture) : nullptr;
-  image->cornerRadius = cornerRadius;
-  image->preserveAspect = picture != nullptr;
-  return image;
-}
-
-UiImage* Stretched(GameObject* parent, std::string name, const RectDef& def, const char* picture) {
-  UiImage* image = Image(parent, std::move(name), def, kWhite, picture);
-  image->preserveAspect = false;
-  return image;
-}
-
-Text* Label(GameObject* parent, std::string name, const RectDef& def, std::string text, float size,
-            Color color = kWhite, TextAnchor alignment = TextAnchor::MiddleCenter,
-            bool bold = true) {
-  auto* label = CreateUiObject(std::move(name), parent, def)->AddComponent<Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = alignment;
-  label->bold = bold;
-  return label;
-}
 
 Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, std::string text,
                     float size, Color color = kWhite,
@@ -120,13 +89,6 @@ Text* LiveLabel(GameObject* parent, std::string name, const RectDef& def, std::s
   return face;
 }
 
-Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onClick) {
-  auto* button = object->AddComponent<Button>();
-  button->targetGraphic = target;
-  if (onClick) button->onClick.AddListener(std::move(onClick));
-  return button;
-}
-
 Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, const char* picture,
                       std::string label, float fontSize, std::function<void()> onClick,
                       const char* icon = nullptr) {
@@ -140,16 +102,6 @@ Button* PictureButton(GameObject* parent, std::string name, const RectDef& def, 
           kWhite, icon);
   }
   return AddButton(face->gameObject(), face, std::move(onClick));
-}
-
-Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
-                   const char* icon, std::function<void()> onClick) {
-  RectDef shadowDef = def;
-  shadowDef.position = def.position + Vec2{0, -6};
-  Image(parent, name + " Shadow", shadowDef, face.Scaled(0.6f), nullptr, def.size.x / 2);
-  UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
-  Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
-  return AddButton(disc->gameObject(), disc, std::move(onClick));
 }
 
 // A dimmed screen with a centred panel; returns the dim layer, which shows and hides it.

@@ -28,8 +28,7 @@ engine::ShapeRenderer* Shape(engine::World& w, std::string name, engine::Vec3 po
 // A background layer following `factor` of the camera's motion (and `verticalFactor` of its
 // climbs and drops, when given), placed where built while the camera is at `anchor`.
 engine::GameObject* ParallaxLayer(engine::World& w, std::string name, float factor,
-                                  engine::Vec2 anchor,
-                                  std::optional<float> verticalFactor = {});
+                                  engine::Vec2 anchor, std::optional<float> verticalFactor = {});
 
 // A row of hills whose body reaches `depth` metres below its lowest valley: only deep enough
 // to pass under the next row, since what is hidden costs drawing too.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/SettingsKeys.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -186,3 +187,17 @@ TEST_P(TimeUp, OffersTheReviveOnlyAfterACheckpoint) {
 INSTANTIATE_TEST_SUITE_P(Checkpoints, TimeUp, ::testing::ValuesIn(kTimeUps));
 
 }  // namespace
+
+TEST_F(CrashEnding, NothingRidesBehindTheChallengeBriefing) {
+  Open(kChallengeRaceScene, 3, LevelType::Challange);
+  ASSERT_TRUE(Shown(ui().challangeInfoPanel));
+  float start = bike().body->position().x;
+  engine::Input::Main().SetButtonDown("Accelerate");
+  Seconds(2);
+  EXPECT_NEAR(bike().body->position().x, start, 0.2f) << "the throttle does nothing yet";
+  EXPECT_FALSE(race().timerEnabled);
+  ui().Discleinfo();
+  Seconds(3);
+  EXPECT_TRUE(Motorcycle_Controller::isControllable) << "the countdown hands it over";
+  EXPECT_GT(bike().body->position().x, start + 1) << "and then it rides";
+}

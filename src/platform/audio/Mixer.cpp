@@ -142,6 +142,27 @@ void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   // Worked on in locals: kept in registers rather than stored back every frame.
   double position = v.position;
   float gain = v.gain;
+  // Moves one frame on; false once a one-shot has played to its end.
+  auto advance = [&] {
+    position += step;
+    if (position >= length) {
+      if (!v.loop) {
+        v.state = VoiceState::Free;
+        return false;
+      }
+      position = std::fmod(position, double(length));
+    }
+    return true;
+  };
+  if (!kSounding && v.state == VoiceState::Playing && gain == v.targetGain) {
+    // A steady gain glides nowhere, so only the position moves (the common case, and twice as
+    // quick without the glide's chain of dependent steps).
+    for (int f = 0; f < frames; ++f) {
+      if (!advance()) break;
+    }
+    v.position = position;
+    return;
+  }
   for (int f = 0; f < frames; ++f) {
     gain = Glide(gain, v.targetGain, gainStep);
     if constexpr (kSounding) {
@@ -160,14 +181,7 @@ void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
       v.state = VoiceState::Free;
       break;
     }
-    position += step;
-    if (position >= length) {
-      if (!v.loop) {
-        v.state = VoiceState::Free;
-        break;
-      }
-      position = std::fmod(position, double(length));
-    }
+    if (!advance()) break;
   }
   v.position = position;
   v.gain = gain;
@@ -189,7 +203,13 @@ void Mixer::Mix(float* out, int frames) {
   std::lock_guard lock(mutex);
   const float gainStep = float(1.0 / (kGlideSeconds * outputRate));
   for (Voice& v : voices) {
-    if (v.state != VoiceState::Free) PlayVoice<true>(v, out, frames, gainStep);
+    if (v.state == VoiceState::Free) continue;
+    // A silent clip has no samples to read: it moves on like any other, adding nothing.
+    if (v.clip->Silent()) {
+      PlayVoice<false>(v, nullptr, frames, gainStep);
+    } else {
+      PlayVoice<true>(v, out, frames, gainStep);
+    }
   }
   GlideMaster(out, frames, gainStep);
 }

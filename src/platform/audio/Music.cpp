@@ -76,9 +76,10 @@ class Arranger {
  public:
   explicit Arranger(const Song& song)
       : stepFrames(int(std::lround(kRate * 60.0 / song.bpm / 4.0))),
-        buffer(std::size_t(stepFrames) * kStepsPerBar * kBars * 2) {}
+        buffer(Buffer(TotalFrames(), 2)) {}
 
   float StepSeconds() const { return float(stepFrames) / kRate; }
+  int TotalFrames() const { return stepFrames * kStepsPerBar * kBars; }
 
   // Every part writes with wrap-around: tails past the end ring on at the start.
   void Add(int step, const std::vector<float>& sound, float left, float right) {
@@ -223,7 +224,7 @@ std::shared_ptr<const AudioClip> Arrange(const Song& song) {
   }
   std::vector<float> s = mix.Take();
   Normalize(s, 0.6f);
-  return MakeClip(song.name, 2, std::move(s));
+  return MakeClip(song.name, 2, mix.TotalFrames(), std::move(s));
 }
 
 }  // namespace
@@ -234,10 +235,10 @@ std::shared_ptr<const AudioClip> Music(int song) {
 
 std::shared_ptr<const AudioClip> Ambience() {
   const int frames = Frames(8.0f);
-  std::vector<float> s(std::size_t(frames) * 2);
+  std::vector<float> s = Buffer(frames, 2);
   for (int c = 0; c < 2; ++c) {
     Noise noise(141u + std::uint32_t(c));
-    std::vector<float> table{std::vector<float>(std::size_t(frames))};
+    std::vector<float> table = Buffer(frames);
     for (float& v : table) v = noise.White();
     Biquad band = Biquad::BandPass(450.0f, 0.6f);
     OnePole soft(1200.0f);
@@ -264,7 +265,7 @@ std::shared_ptr<const AudioClip> Ambience() {
     }
   }
   Normalize(s, 0.45f);
-  return MakeClip("ambience", 2, std::move(s));
+  return MakeClip("ambience", 2, frames, std::move(s));
 }
 
 }  // namespace engine::synth

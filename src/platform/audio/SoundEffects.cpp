@@ -11,7 +11,7 @@ namespace {
 
 std::vector<float> NoiseTable(int frames, std::uint32_t seed) {
   Noise noise(seed);
-  std::vector<float> table(std::size_t(std::max(frames, 1)));
+  std::vector<float> table = Buffer(std::max(frames, 1));
   for (float& v : table) v = noise.White();
   return table;
 }
@@ -24,9 +24,10 @@ float FiringCycle(float phase) {
          0.6f * std::sin(kTwoPi * phase);
 }
 
-std::shared_ptr<const AudioClip> Mono(const char* name, std::vector<float> s, float peak) {
+std::shared_ptr<const AudioClip> Mono(const char* name, int frames, std::vector<float> s,
+                                      float peak) {
   Normalize(s, peak);
-  return MakeClip(name, 1, std::move(s));
+  return MakeClip(name, 1, frames, std::move(s));
 }
 
 // A short filtered noise burst, the grain of cracks, drops and claps.
@@ -54,7 +55,7 @@ std::shared_ptr<const AudioClip> EngineLoop() {
     const float x = cycleGain[std::size_t(i / kCycleFrames)] * (FiringCycle(phase) + puff);
     return dc.High(tone.Process(x));
   });
-  return Mono("engine", std::move(s), 0.8f);
+  return Mono("engine", frames, std::move(s), 0.8f);
 }
 
 std::shared_ptr<const AudioClip> Ignition() {
@@ -64,7 +65,8 @@ std::shared_ptr<const AudioClip> Ignition() {
   Biquad engineTone = Biquad::LowPass(1300.0f, 0.7f);
   OnePole dc(25.0f);
   float enginePhase = 0.0f;
-  auto s = Render(1.6f, [&](float t) {
+  const float seconds = 1.6f;
+  auto s = Render(seconds, [&](float t) {
     float out = 0.0f;
     if (t < 0.75f) {  // the starter: a whine pulsing with each compression
       const float pulse = 0.55f + 0.45f * std::sin(kTwoPi * 9.0f * t);
@@ -84,23 +86,25 @@ std::shared_ptr<const AudioClip> Ignition() {
     return dc.High(out);
   });
   FadeEnds(s, 0.002f, 0.15f);
-  return Mono("ignition", std::move(s), 0.8f);
+  return Mono("ignition", Frames(seconds), std::move(s), 0.8f);
 }
 
 std::shared_ptr<const AudioClip> Coin() {
   Oscillator a, b;
   Biquad soft = Biquad::LowPass(5000.0f, 0.7f);
-  auto s = Render(0.45f, [&](float t) {
+  const float seconds = 0.45f;
+  auto s = Render(seconds, [&](float t) {
     const float f = t < 0.07f ? NoteFrequency(83) : NoteFrequency(88);
     const float env = t < 0.07f ? Strike(t, 0.002f, 0.2f) : Strike(t - 0.07f, 0.002f, 0.12f);
     return soft.Process(a.Pulse(f, 0.25f) * 0.5f + b.Sine(2 * f) * 0.2f) * env;
   });
   FadeEnds(s, 0.001f, 0.03f);
-  return Mono("coin", std::move(s), 0.6f);
+  return Mono("coin", Frames(seconds), std::move(s), 0.6f);
 }
 
 std::shared_ptr<const AudioClip> Checkpoint() {
-  std::vector<float> s(std::size_t(Frames(1.2f)));
+  const int frames = Frames(1.2f);
+  std::vector<float> s = Buffer(frames);
   const int notes[] = {72, 76, 79, 84};
   for (int n = 0; n < 4; ++n) {
     const float f = NoteFrequency(float(notes[n]));
@@ -112,11 +116,12 @@ std::shared_ptr<const AudioClip> Checkpoint() {
     FadeEnds(bell, 0.001f, 0.05f);
     AddInto(s, 1, Frames(0.08f * n), bell, 1.0f, 1.0f, false);
   }
-  return Mono("checkpoint", std::move(s), 0.7f);
+  return Mono("checkpoint", frames, std::move(s), 0.7f);
 }
 
 std::shared_ptr<const AudioClip> FuelRefill() {
-  std::vector<float> s(std::size_t(Frames(0.9f)));
+  const int frames = Frames(0.9f);
+  std::vector<float> s = Buffer(frames);
   for (int n = 0; n < 5; ++n) {  // rising bubbles
     const float base = 300.0f + 90.0f * n;
     Oscillator o;
@@ -133,25 +138,27 @@ std::shared_ptr<const AudioClip> FuelRefill() {
   });
   FadeEnds(chime, 0.001f, 0.05f);
   AddInto(s, 1, Frames(0.44f), chime, 0.6f, 0.6f, false);
-  return Mono("fuel", std::move(s), 0.6f);
+  return Mono("fuel", frames, std::move(s), 0.6f);
 }
 
 std::shared_ptr<const AudioClip> CrashHit() {
   Noise noise(31);
   Oscillator o;
   OnePole thud(900.0f);
-  auto s = Render(0.5f, [&](float t) {
+  const float seconds = 0.5f;
+  auto s = Render(seconds, [&](float t) {
     const float f = 45.0f + 65.0f * Decay(t, 0.06f);
     return o.Sine(f) * Strike(t, 0.002f, 0.09f) +
            thud.Low(noise.White()) * Strike(t, 0.001f, 0.05f);
   });
   FadeEnds(s, 0.0005f, 0.05f);
-  return Mono("hit", std::move(s), 0.85f);
+  return Mono("hit", Frames(seconds), std::move(s), 0.85f);
 }
 
 std::shared_ptr<const AudioClip> BoneCrack(int variant) {
   Noise noise(41u + std::uint32_t(variant));
-  std::vector<float> s(std::size_t(Frames(0.35f)));
+  const int frames = Frames(0.35f);
+  std::vector<float> s = Buffer(frames);
   const int cracks = 3 + variant;
   for (int n = 0; n < cracks; ++n) {
     const float at = 0.035f * n + 0.01f * noise.Uniform();
@@ -162,7 +169,7 @@ std::shared_ptr<const AudioClip> BoneCrack(int variant) {
   auto body = Render(0.12f, [&](float t) { return knock.Sine(420.0f) * Strike(t, 0.001f, 0.03f); });
   AddInto(s, 1, 0, body, 0.5f, 0.5f, false);
   FadeEnds(s, 0.0005f, 0.05f);
-  return Mono(variant == 0 ? "bone-crack" : "bone-crack-2", std::move(s), 0.7f);
+  return Mono(variant == 0 ? "bone-crack" : "bone-crack-2", frames, std::move(s), 0.7f);
 }
 
 std::shared_ptr<const AudioClip> FireLoop() {
@@ -180,7 +187,7 @@ std::shared_ptr<const AudioClip> FireLoop() {
     const float gain = 0.4f + 1.2f * rnd.Uniform();
     AddInto(s, 1, int(rnd.Uniform() * frames), crackle, gain, gain, true);
   }
-  return Mono("fire", std::move(s), 0.6f);
+  return Mono("fire", frames, std::move(s), 0.6f);
 }
 
 std::shared_ptr<const AudioClip> Thunder(int variant) {
@@ -190,7 +197,8 @@ std::shared_ptr<const AudioClip> Thunder(int variant) {
   Biquad rumble = Biquad::LowPass(near ? 180.0f : 120.0f, 0.7f);
   OnePole crackTone(3000.0f);
   OnePole wobble(3.0f);
-  auto s = Render(near ? 4.5f : 5.5f, [&](float t) {
+  const float seconds = near ? 4.5f : 5.5f;
+  auto s = Render(seconds, [&](float t) {
     brown = brown * 0.995f + noise.White() * 0.1f;
     const float swell = 0.55f + 2.5f * std::abs(wobble.Low(noise.White()));
     float out = rumble.Process(brown) * Strike(t, near ? 0.08f : 0.4f, near ? 1.4f : 1.9f) * swell;
@@ -198,12 +206,12 @@ std::shared_ptr<const AudioClip> Thunder(int variant) {
     return out;
   });
   FadeEnds(s, 0.002f, 0.6f);
-  return Mono(near ? "thunder" : "thunder-2", std::move(s), near ? 0.9f : 0.7f);
+  return Mono(near ? "thunder" : "thunder-2", Frames(seconds), std::move(s), near ? 0.9f : 0.7f);
 }
 
 std::shared_ptr<const AudioClip> RainLoop() {
   const int frames = Frames(4.0f);
-  std::vector<float> s(std::size_t(frames) * 2);
+  std::vector<float> s = Buffer(frames, 2);
   for (int c = 0; c < 2; ++c) {
     const std::vector<float> noise = NoiseTable(frames, 71u + std::uint32_t(c));
     Biquad low = Biquad::HighPass(900.0f, 0.7f);
@@ -220,12 +228,13 @@ std::shared_ptr<const AudioClip> RainLoop() {
     AddInto(s, 2, int(rnd.Uniform() * frames), drop, gain * (1 - pan), gain * pan, true);
   }
   Normalize(s, 0.5f);
-  return MakeClip("rain", 2, std::move(s));
+  return MakeClip("rain", 2, frames, std::move(s));
 }
 
 std::shared_ptr<const AudioClip> Cheer(int variant) {
   Noise noise(81u + std::uint32_t(variant));
-  std::vector<float> s(std::size_t(Frames(1.1f)));
+  const int frames = Frames(1.1f);
+  std::vector<float> s = Buffer(frames);
   // Two voices a little apart in pitch and time; each sings "woo" rising then "hoo" falling
   // through vowel formants.
   for (int voice = 0; voice < 2; ++voice) {
@@ -253,11 +262,12 @@ std::shared_ptr<const AudioClip> Cheer(int variant) {
     AddInto(s, 1, Frames(0.02f * voice), sung, 1.0f, 1.0f, false);
   }
   FadeEnds(s, 0.002f, 0.05f);
-  return Mono(variant == 0 ? "cheer" : "cheer-2", std::move(s), 0.75f);
+  return Mono(variant == 0 ? "cheer" : "cheer-2", frames, std::move(s), 0.75f);
 }
 
 std::shared_ptr<const AudioClip> Star() {
-  std::vector<float> s(std::size_t(Frames(1.0f)));
+  const int frames = Frames(1.0f);
+  std::vector<float> s = Buffer(frames);
   const float notes[] = {88, 92, 95, 100, 103};
   for (int n = 0; n < 5; ++n) {
     Oscillator a, b;
@@ -269,31 +279,34 @@ std::shared_ptr<const AudioClip> Star() {
     const float pan = 0.3f + 0.1f * n;
     AddInto(s, 1, Frames(0.035f * n), ping, 1 - pan, pan, false);
   }
-  return Mono("star", std::move(s), 0.5f);
+  return Mono("star", frames, std::move(s), 0.5f);
 }
 
 std::shared_ptr<const AudioClip> Tick() {
   Oscillator a, b;
-  auto s = Render(0.04f, [&](float t) {
+  const float seconds = 0.04f;
+  auto s = Render(seconds, [&](float t) {
     return (a.Sine(2200.0f) + 0.3f * b.Sine(4400.0f)) * Strike(t, 0.0005f, 0.006f);
   });
   FadeEnds(s, 0.0003f, 0.005f);
-  return Mono("tick", std::move(s), 0.4f);
+  return Mono("tick", Frames(seconds), std::move(s), 0.4f);
 }
 
 std::shared_ptr<const AudioClip> Button() {
   Oscillator a, b;
-  auto s = Render(0.12f, [&](float t) {
+  const float seconds = 0.12f;
+  auto s = Render(seconds, [&](float t) {
     const float f = 520.0f + 260.0f * std::min(t / 0.05f, 1.0f);
     return (a.Sine(f) + 0.3f * b.Triangle(f * 0.5f)) * Strike(t, 0.002f, 0.03f);
   });
   FadeEnds(s, 0.001f, 0.02f);
-  return Mono("button", std::move(s), 0.5f);
+  return Mono("button", Frames(seconds), std::move(s), 0.5f);
 }
 
 std::shared_ptr<const AudioClip> Clap() {
   Noise rnd(91);
-  std::vector<float> s(std::size_t(Frames(2.0f)));
+  const int frames = Frames(2.0f);
+  std::vector<float> s = Buffer(frames);
   for (int hands = 0; hands < 14; ++hands) {
     const float rate = 4.0f + 2.0f * rnd.Uniform();
     const float centre = 1000.0f + 800.0f * rnd.Uniform();
@@ -304,14 +317,15 @@ std::shared_ptr<const AudioClip> Clap() {
     }
   }
   FadeEnds(s, 0.001f, 0.2f);
-  return Mono("clap", std::move(s), 0.7f);
+  return Mono("clap", frames, std::move(s), 0.7f);
 }
 
 std::shared_ptr<const AudioClip> Explosion() {
   Noise noise(101);
   OnePole blast(4000.0f), blast2(4000.0f);
   Oscillator sub;
-  auto s = Render(2.5f, [&](float t) {
+  const float seconds = 2.5f;
+  auto s = Render(seconds, [&](float t) {
     const float cutoff = 180.0f + 3800.0f * Decay(t, 0.25f);
     blast.SetCutoff(cutoff);
     blast2.SetCutoff(cutoff);
@@ -320,12 +334,13 @@ std::shared_ptr<const AudioClip> Explosion() {
     return roar + thump;
   });
   FadeEnds(s, 0.0005f, 0.4f);
-  return Mono("explosion", std::move(s), 0.9f);
+  return Mono("explosion", Frames(seconds), std::move(s), 0.9f);
 }
 
 std::shared_ptr<const AudioClip> Plank() {
   Noise noise(111);
-  std::vector<float> s(std::size_t(Frames(0.6f)));
+  const int frames = Frames(0.6f);
+  std::vector<float> s = Buffer(frames);
   auto knock = [](float scale) {
     Oscillator m1, m2, m3;
     return Render(0.3f, [&](float t) {
@@ -341,7 +356,7 @@ std::shared_ptr<const AudioClip> Plank() {
   auto second = knock(1.12f);
   FadeEnds(second, 0.0005f, 0.05f);
   AddInto(s, 1, Frames(0.13f), second, 0.5f, 0.5f, false);
-  return Mono("plank", std::move(s), 0.8f);
+  return Mono("plank", frames, std::move(s), 0.8f);
 }
 
 }  // namespace engine::synth

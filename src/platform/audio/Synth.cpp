@@ -1,6 +1,7 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine::synth {
@@ -164,9 +165,14 @@ int Frames(float seconds) {
   return std::max(1, int(std::lround(seconds * kRate)));
 }
 
+std::vector<float> Buffer(int frames, int channels) {
+  if (silentScopes > 0) return {};
+  return std::vector<float>(std::size_t(frames) * std::size_t(channels));
+}
+
 std::vector<float> Render(float seconds, const std::function<float(float)>& sample) {
+  if (silentScopes > 0) return {};
   std::vector<float> out(std::size_t(Frames(seconds)));
-  if (silentScopes > 0) return out;
   for (std::size_t i = 0; i < out.size(); ++i) out[i] = sample(float(i) / kRate);
   return out;
 }
@@ -217,8 +223,8 @@ void FadeEnds(std::vector<float>& mono, float in, float out) {
 }
 
 std::vector<float> RenderLoop(int frames, const std::function<float(int)>& sample) {
+  if (silentScopes > 0) return {};
   std::vector<float> out(std::size_t(std::max(frames, 1)));
-  if (silentScopes > 0) return out;
   for (int i = 0; i < 2 * frames; ++i) {
     const float v = sample(i % frames);
     if (i >= frames) out[std::size_t(i - frames)] = v;
@@ -226,13 +232,18 @@ std::vector<float> RenderLoop(int frames, const std::function<float(int)>& sampl
   return out;
 }
 
-std::shared_ptr<const AudioClip> MakeClip(std::string name, int channels,
+std::shared_ptr<const AudioClip> MakeClip(std::string name, int channels, int frames,
                                           std::vector<float> samples) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->sampleRate = kRate;
   clip->channels = channels;
-  clip->samples = std::move(samples);
+  if (silentScopes > 0) {
+    clip->silentFrames = frames;
+  } else {
+    assert(samples.size() == std::size_t(frames) * std::size_t(channels));
+    clip->samples = std::move(samples);
+  }
   return clip;
 }
 

@@ -81,9 +81,10 @@ float Strike(float t, float attack, float tau);
 /// Attack, hold until `length`, then release; 0 before 0.
 float Gate(float t, float attack, float length, float release);
 
-/// While one lives, `Render` and `RenderLoop` give silence of the same length without running
-/// their sample functions, and `AddInto`, `Normalize` and `FadeEnds` leave the silence as it is:
-/// clips keep their lengths but cost next to nothing to build (nobody hears them).
+/// While one lives, `Buffer`, `Render` and `RenderLoop` give empty buffers without running their
+/// sample functions, `AddInto`, `Normalize` and `FadeEnds` do nothing, and `MakeClip` makes a
+/// silent clip of the given length: clips keep their lengths but cost next to nothing to build
+/// (nobody hears them).
 class SilentScope {
  public:
   SilentScope();
@@ -94,6 +95,8 @@ class SilentScope {
 
 /// Frames for a duration.
 int Frames(float seconds);
+/// A buffer of `frames` × `channels` zeros to add sounds into.
+std::vector<float> Buffer(int frames, int channels = 1);
 /// A mono buffer of `seconds` filled by `sample(t)`.
 std::vector<float> Render(float seconds, const std::function<float(float)>& sample);
 /// Adds a mono sound into an interleaved buffer at `startFrame` with left/right gains; with
@@ -107,8 +110,8 @@ void FadeEnds(std::vector<float>& mono, float in, float out);
 /// A seamless mono loop of `frames`: `sample(i)` must repeat every `frames`; the filters it
 /// runs settle during a first pass that is thrown away.
 std::vector<float> RenderLoop(int frames, const std::function<float(int)>& sample);
-/// Wraps a clip into a shared clip.
-std::shared_ptr<const AudioClip> MakeClip(std::string name, int channels,
+/// Wraps `frames` × `channels` samples into a shared clip.
+std::shared_ptr<const AudioClip> MakeClip(std::string name, int channels, int frames,
                                           std::vector<float> samples);
 
 }  // namespace engine::synth

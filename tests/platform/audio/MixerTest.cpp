@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,28 @@ TEST(Mixer, SkippingMovesTheVoicesExactlyAsMixingDoes) {
   EXPECT_FALSE(skipped.IsPlaying(voices[1][0]));
   EXPECT_TRUE(skipped.IsPlaying(voices[1][1]));
   EXPECT_FALSE(skipped.IsPlaying(voices[1][2]));
+}
+
+TEST(Mixer, SilentClipPlaysAsLongAsItsLengthAndMixesAsSilence) {
+  auto silent = std::make_shared<AudioClip>();
+  silent->name = "silent";
+  silent->sampleRate = kRate;
+  silent->silentFrames = 300;
+  Mixer mixer(kRate);
+  const VoiceId quiet = mixer.Play(silent, {1.0f, 1.3f, false});
+  const VoiceId heard = mixer.Play(Ramp(300), {1.0f, 1.3f, false});
+  ASSERT_TRUE(quiet.Valid());
+  std::vector<float> out(2 * 50);
+  while (mixer.IsPlaying(heard)) {
+    mixer.Mix(out.data(), 50);
+    EXPECT_EQ(mixer.IsPlaying(quiet), mixer.IsPlaying(heard));
+    EXPECT_EQ(mixer.PlaybackTime(quiet), mixer.PlaybackTime(heard));
+  }
+  mixer.Stop(heard);
+  const VoiceId looping = mixer.Play(silent, {1.0f, 1.0f, true});
+  mixer.Mix(out.data(), 50);
+  EXPECT_TRUE(mixer.IsPlaying(looping));
+  EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; }));
 }
 
 struct PitchCase {

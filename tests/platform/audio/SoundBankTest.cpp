@@ -87,8 +87,8 @@ TEST_P(SoundBankClip, IsAudibleInRangeAndEndsOrLoopsCleanly) {
   EXPECT_EQ(quiet->channels, clip->channels);
   EXPECT_EQ(quiet->sampleRate, clip->sampleRate);
   EXPECT_EQ(quiet->Frames(), clip->Frames());
-  EXPECT_TRUE(
-      std::all_of(quiet->samples.begin(), quiet->samples.end(), [](float s) { return s == 0.0f; }));
+  EXPECT_TRUE(quiet->Silent()) << "a headless clip holds no samples";
+  EXPECT_EQ(quiet->Length(), clip->Length());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClips, SoundBankClip, testing::ValuesIn(kNames),

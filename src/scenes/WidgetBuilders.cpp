@@ -1,0 +1,61 @@
+#include "scenes/WidgetBuilders.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Pictures.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiImage.h"
+
+using namespace engine;
+
+namespace widgets {
+
+const Texture* Picture(const char* name) {
+  return Pictures::Current() ? Pictures::Get(name) : nullptr;
+}
+
+UiImage* Image(GameObject* parent, std::string name, const RectDef& def, Color color,
+               const char* picture, float cornerRadius) {
+  auto* image = CreateUiObject(std::move(name), parent, def)->AddComponent<UiImage>();
+  image->color = color;
+  image->texture = picture ? Picture(picture) : nullptr;
+  image->cornerRadius = cornerRadius;
+  image->preserveAspect = picture != nullptr;
+  return image;
+}
+
+UiImage* Stretched(GameObject* parent, std::string name, const RectDef& def, const char* picture,
+                   Color tint) {
+  UiImage* image = Image(parent, std::move(name), def, tint, picture);
+  image->preserveAspect = false;
+  return image;
+}
+
+Text* Label(GameObject* parent, std::string name, const RectDef& def, std::string text, float size,
+            Color color, TextAnchor alignment, bool bold) {
+  auto* label = CreateUiObject(std::move(name), parent, def)->AddComponent<Text>();
+  label->text = std::move(text);
+  label->fontSize = size;
+  label->color = color;
+  label->alignment = alignment;
+  label->bold = bold;
+  return label;
+}
+
+Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onClick) {
+  auto* button = object->AddComponent<Button>();
+  button->targetGraphic = target;
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
+                   const char* icon, std::function<void()> onClick) {
+  RectDef shadowDef = def;
+  shadowDef.position = def.position + Vec2{0, -6};
+  Image(parent, name + " Shadow", shadowDef, face.Scaled(0.6f), nullptr, def.size.x / 2);
+  UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
+  Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
+  return AddButton(disc->gameObject(), disc, std::move(onClick));
+}
+
+}  // namespace widgets

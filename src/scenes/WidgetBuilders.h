@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+
+namespace engine {
+class Button;
+class Texture;
+class UiImage;
+}  // namespace engine
+
+// The menu's and the race HUD's shared look: colours and the small widget builders both build
+// their screens from.
+namespace widgets {
+
+inline constexpr engine::Color kWhite = engine::Color::Hex(0xffffff);
+inline constexpr engine::Color kInk = engine::Color::Hex(0x14213d);
+inline constexpr engine::Color kShadow = engine::Color::Hex(0x0b1020, 0.55f);
+inline constexpr engine::Color kGold = engine::Color::Hex(0xffc93c);
+
+// A picture of the current registry, or none (tests run without a display).
+const engine::Texture* Picture(const char* name);
+
+engine::UiImage* Image(engine::GameObject* parent, std::string name, const engine::RectDef& def,
+                       engine::Color color, const char* picture = nullptr, float cornerRadius = 0);
+
+// A picture stretched to its rectangle (button faces, banners).
+engine::UiImage* Stretched(engine::GameObject* parent, std::string name, const engine::RectDef& def,
+                           const char* picture, engine::Color tint = kWhite);
+
+engine::Text* Label(engine::GameObject* parent, std::string name, const engine::RectDef& def,
+                    std::string text, float size, engine::Color color = kWhite,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    bool bold = true);
+
+// Makes `object` a button shown by `target`; `onClick` may be empty.
+engine::Button* AddButton(engine::GameObject* object, engine::UiImage* target,
+                          std::function<void()> onClick);
+
+// A round icon button (back, close) with its shadow below it.
+engine::Button* IconButton(engine::GameObject* parent, std::string name, const engine::RectDef& def,
+                           engine::Color face, const char* icon, std::function<void()> onClick);
+
+}  // namespace widgets
