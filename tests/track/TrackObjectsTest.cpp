@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/input/Input.h"
-
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "platform/anim/AnimationParameters.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/ParticleSystem.h"

@@ -19,8 +19,8 @@ constexpr size_t kMaxFaces = 24;
 SDL_Rect InkedBox(const SDL_Surface& s) {
   int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
   for (int y = 0; y < s.h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
-                                                        y * s.pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
     for (int x = 0; x < s.w; ++x) {
       if (row[x] >> 24 == 0) continue;
       x0 = std::min(x0, x), x1 = std::max(x1, x);

@@ -17,14 +17,17 @@ class Image;
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
 
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 
 /// A picture the painter can draw: made by code (generated art) or captured from the screen.
 class Texture {
  public:
-  Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+  Texture(SDL_Texture* texture, int width, int height)
+      : texture_(texture), width_(width), height_(height) {}
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

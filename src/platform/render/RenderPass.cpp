@@ -140,7 +140,8 @@ void RenderPass::DrawWorld(Painter& painter) {
   items_.clear();
   for (Renderer* r : renderers_) {
     const Parallax* layer = r->parallax();
-    Affine2 view = layer ? context.View(layer->Factors(), layer->anchor, layer->scale) : context.View();
+    Affine2 view =
+        layer ? context.View(layer->Factors(), layer->anchor, layer->scale) : context.View();
     Affine2 toScreen = view * ObjectToWorld(r->transform());
     if (auto bounds = r->LocalBounds(); bounds && OffScreen(*bounds, toScreen, size)) continue;
     items_.push_back({r, toScreen, -1});

@@ -23,8 +23,8 @@ void SpriteRenderer::Draw(const RenderContext& context, const Affine2& toScreen)
   // Screen y points down, so the screen angle of the local x axis is clockwise.
   float angle = std::atan2(across.y, across.x) * kRad2Deg;
   if (std::fabs(angle) < 0.01f) angle = 0;
-  context.painter.DrawTexture(*t, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h},
-                              materialColor(), angle);
+  context.painter.DrawTexture(*t, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, materialColor(),
+                              angle);
 }
 
 }  // namespace engine
