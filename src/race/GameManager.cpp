@@ -93,20 +93,6 @@ LevelRecord Record(GameEconomy& eco, LevelType mode, int level) {
   }
 }
 
-// The analytics event of a mode's level progression; empty for a bonus level.
-std::string ProgressionEvent(LevelType mode) {
-  switch (mode) {
-    case LevelType::Simple:
-      return "LevelProgression";
-    case LevelType::Challange:
-      return "LevelProgression_Challenge";
-    case LevelType::Multiplayer:
-      return "LevelProgression_Multiplayer";
-    default:
-      return "";
-  }
-}
-
 // The integer part of (stars / 3 x reward), in single precision.
 int Share(int stars, int reward) {
   return int(float(stars) / 3.0f * float(reward));
@@ -124,6 +110,19 @@ void SetShown(GameObject* o, bool shown) {
 }
 
 }  // namespace
+
+std::string ProgressionEvent(LevelType mode) {
+  switch (mode) {
+    case LevelType::Simple:
+      return "LevelProgression";
+    case LevelType::Challange:
+      return "LevelProgression_Challenge";
+    case LevelType::Multiplayer:
+      return "LevelProgression_Multiplayer";
+    default:
+      return "";
+  }
+}
 
 int GameManager::StarsFor(int revivals) {
   return revivals <= 1 ? 3 : revivals == 2 ? 2 : 1;

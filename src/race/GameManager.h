@@ -22,6 +22,9 @@ class TrackGenerator;
 /// The modes of a race (the same numbers as the menu's mode).
 enum class LevelType { Simple = 0, Challange = 1, Multiplayer = 2, BonusLevel = 3 };
 
+/// The analytics event of a mode's level progression; empty for a bonus level.
+std::string ProgressionEvent(LevelType mode);
+
 /// Runs one race in a race scene: reads the player's choice, has the track built, keeps the
 /// clock and the progress, and takes the finish. Every race component reaches it as `instance`.
 class GameManager final : public engine::Behaviour {

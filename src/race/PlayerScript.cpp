@@ -69,18 +69,8 @@ std::string LevelText() {
   return GameManager::instance ? GameManager::instance->LevelText() : "Level1";
 }
 
-// The mode's level progression event, or empty for a bonus level.
-std::string ProgressionEvent() {
-  switch (GameManager::instance ? GameManager::instance->levelModes : LevelType::Simple) {
-    case LevelType::Simple:
-      return "LevelProgression";
-    case LevelType::Challange:
-      return "LevelProgression_Challenge";
-    case LevelType::Multiplayer:
-      return "LevelProgression_Multiplayer";
-    default:
-      return "";
-  }
+LevelType Mode() {
+  return GameManager::instance ? GameManager::instance->levelModes : LevelType::Simple;
 }
 
 }  // namespace
@@ -277,7 +267,7 @@ Sequence PlayerScript::AfterCrashWait() {
     GameManager::NumberOfRevivals += 1;
     RequestInterstitial();
     if (mode != LevelType::BonusLevel)
-      Analytics::LogEvent(ProgressionEvent(), "Revive", LevelText());
+      Analytics::LogEvent(ProgressionEvent(Mode()), "Revive", LevelText());
     if (mode == LevelType::Simple) {
       if (ServicesManager::instance) ServicesManager::instance->RequestBigBannerNetworkB();
       Log::Line("revive_Simple");
@@ -293,7 +283,7 @@ Sequence PlayerScript::AfterCrashWait() {
   if (mode == LevelType::BonusLevel) {
     RewardCoinsOnBonusFailed();
   } else {
-    Analytics::LogEvent(ProgressionEvent(), "Failed", LevelText());
+    Analytics::LogEvent(ProgressionEvent(Mode()), "Failed", LevelText());
   }
 }
 

@@ -45,6 +45,7 @@ namespace {
 using scenery::Hills;
 using scenery::Make;
 using scenery::ParallaxLayer;
+using scenery::ParkedVehicle;
 using scenery::Shape;
 using scenery::Tree;
 using widgets::Image;
@@ -81,25 +82,6 @@ void Cloud(World& w, Transform* layer, Vec2 at, float scale) {
   const Color shades[] = {Color::Hex(0xf4f9fc), Color::Hex(0xffffff), Color::Hex(0xe6f0f7)};
   for (int i = 0; i < 3; ++i) {
     Shape(w, "Puff", {}, &go->transform(), shades[i], kSky, 2 + i)->SetPolygon(puffs[i]);
-  }
-}
-
-void ParkedVehicle(World& w, std::string name, const std::vector<ArtPart>& art, Vec3 at) {
-  GameObject* vehicle = Make(w, std::move(name), at);
-  int order = 0;
-  for (const ArtPart& part : art) {
-    ShapeRenderer* s = Shape(w, "Part", {}, &vehicle->transform(), part.color, kProps, order++);
-    switch (part.kind) {
-      case ArtPart::Kind::Polygon:
-        s->SetPolygon(part.points);
-        break;
-      case ArtPart::Kind::Circle:
-        s->SetCircle(part.size, part.centre);
-        break;
-      case ArtPart::Kind::Line:
-        s->SetLine(part.points, part.size);
-        break;
-    }
   }
 }
 
@@ -159,10 +141,10 @@ void BuildHillside(World& w) {
   ground->layers = 2;
   ground->sortingLayer = kGround;
   ground->SetSurface(GroundSurface(), 8);
-  ParkedVehicle(w, "Parked Motorbike", MotorbikeArt(), {12, ground->HeightAt(12), 0});
+  ParkedVehicle(w, "Parked Motorbike", MotorbikeArt(), {12, ground->HeightAt(12), 0}, kProps);
   VehicleColors quadColors;
   quadColors.body = Color::Hex(0x2f9ee8);
-  ParkedVehicle(w, "Parked Quad", QuadArt(quadColors), {22, ground->HeightAt(22), 0});
+  ParkedVehicle(w, "Parked Quad", QuadArt(quadColors), {22, ground->HeightAt(22), 0}, kProps);
 }
 
 // --- UI building blocks ---
@@ -564,19 +546,9 @@ GameObject* BuildLoadingPanel(GameObject* mainmenu) {
   Spinner(panel, RectDef::At({0.5f, 0.5f}, {84, 84}, {0, -120}), kGold);
   ShadowedLabel(panel, "Text", RectDef::At({0.5f, 0.5f}, {600, 50}, {0, -196}), "LOADING...", 38);
 
-  UiImage* tip = Image(panel, "Tip", RectDef::At({0.5f, 0}, {1100, 76}, {0, 40}),
-                       Color::Hex(0x05070d, 0.45f), nullptr, 38);
-  Label(tip->gameObject(), "Tag", RectDef::At({0, 0.5f}, {110, 50}, {24, 0}), "TIP", 30, kGold,
-        TextAnchor::MiddleLeft);
-  Text* hintText = Label(tip->gameObject(), "Hint", RectDef::At({0, 0.5f}, {940, 50}, {110, 0}),
-                         kHints[0], 28, kWhite, TextAnchor::MiddleLeft, false);
-  GameObject* hintObject = CreateUiObject("Hints", panel, RectDef::Stretch());
-  auto* hints = hintObject->AddComponent<hintLoading>();
-  hints->hints = kHints;
-  hints->hint_text = hintText->gameObject();
+  hintLoading* hints = HintTip(panel, kHints);
   hints->hintsIndex = 0;
   hints->isLinear = true;
-  hintObject->SetActive(false);
   panel->SetActive(false);
   return panel;
 }

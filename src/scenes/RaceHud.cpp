@@ -597,17 +597,7 @@ void BuildLoading(GameObject* canvas, UIController& ui) {
           kGold.WithAlpha(1.0f - 0.085f * float(i)), nullptr, 7);
   }
   ShadowedLabel(o, "Text", RectDef::At({0.5f, 0.5f}, {600, 50}, {0, -186}), "LOADING...", 38);
-  UiImage* tip = Image(o, "Tip", RectDef::At({0.5f, 0}, {1100, 76}, {0, 40}),
-                       Color::Hex(0x05070d, 0.45f), nullptr, 38);
-  Label(tip->gameObject(), "Tag", RectDef::At({0, 0.5f}, {110, 50}, {24, 0}), "TIP", 30, kGold,
-        TextAnchor::MiddleLeft);
-  Text* hintText = Label(tip->gameObject(), "Hint", RectDef::At({0, 0.5f}, {940, 50}, {110, 0}),
-                         kHints[0], 28, kWhite, TextAnchor::MiddleLeft, false);
-  GameObject* hintObject = CreateUiObject("Hints", o, RectDef::Stretch());
-  auto* hints = hintObject->AddComponent<hintLoading>();
-  hints->hints = kHints;
-  hints->hint_text = hintText->gameObject();
-  hintObject->SetActive(false);
+  HintTip(o, kHints);
   o->SetActive(false);
   ui.loading = o;
 }

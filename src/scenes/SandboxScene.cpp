@@ -118,25 +118,6 @@ void Tyre(World& w, Vec3 at, float radius) {
       ->SetCircle(radius * 0.42f);
 }
 
-void ParkedMotorbike(World& w, Vec3 at) {
-  GameObject* bike = Make(w, "Parked Motorbike", at);
-  int order = 0;
-  for (const ArtPart& part : MotorbikeArt()) {
-    ShapeRenderer* s = Shape(w, "Part", {}, &bike->transform(), part.color, kProps, 10 + order++);
-    switch (part.kind) {
-      case ArtPart::Kind::Polygon:
-        s->SetPolygon(part.points);
-        break;
-      case ArtPart::Kind::Circle:
-        s->SetCircle(part.size, part.centre);
-        break;
-      case ArtPart::Kind::Line:
-        s->SetLine(part.points, part.size);
-        break;
-    }
-  }
-}
-
 ParticleSystem* Effect(World& w, std::string name, Vec3 at, void (*configure)(ParticleSystem&),
                        int layer, Transform* parent = nullptr) {
   GameObject* go = Make(w, std::move(name), at, parent);
@@ -262,7 +243,7 @@ void BuildSandboxScene(World& w) {
   ground->SetSurface(GroundSurface(), 8);
   auto groundY = [&](float x) { return ground->HeightAt(x); };
 
-  ParkedMotorbike(w, {4, groundY(4), 0});
+  ParkedVehicle(w, "Parked Motorbike", MotorbikeArt(), {4, groundY(4), 0}, kProps, 10);
   Effect(w, "Dust", {2.9f, groundY(2.9f) + 0.1f, 0}, ConfigureDust, kProps);
   Crate(w, {-2.5f, groundY(-2.5f) + 0.55f, 0}, 1.1f, 0);
   Crate(w, {-1.3f, groundY(-1.3f) + 0.45f, 0}, 0.9f, 8);

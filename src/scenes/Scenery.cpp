@@ -81,4 +81,24 @@ void Tree(World& w, Transform* layer, Vec2 at, float height, int sorting) {
       ->SetPolygon({{-height * 0.28f, height * 0.25f}, {0, height * 0.25f}, {0, height}});
 }
 
+void ParkedVehicle(World& w, std::string name, const std::vector<ArtPart>& art, Vec3 at,
+                   int sorting, int firstOrder) {
+  GameObject* vehicle = Make(w, std::move(name), at);
+  int order = firstOrder;
+  for (const ArtPart& part : art) {
+    ShapeRenderer* s = Shape(w, "Part", {}, &vehicle->transform(), part.color, sorting, order++);
+    switch (part.kind) {
+      case ArtPart::Kind::Polygon:
+        s->SetPolygon(part.points);
+        break;
+      case ArtPart::Kind::Circle:
+        s->SetCircle(part.size, part.centre);
+        break;
+      case ArtPart::Kind::Line:
+        s->SetLine(part.points, part.size);
+        break;
+    }
+  }
+}
+
 }  // namespace scenery

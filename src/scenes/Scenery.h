@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/HillRow.h"
+#include "platform/render/VehicleArt.h"
 
 namespace engine {
 class GameObject;
@@ -42,5 +44,10 @@ void Cloud(engine::World& w, engine::Transform* layer, engine::Vec2 at, float sc
            const engine::Color (&shades)[3], int sorting);
 
 void Tree(engine::World& w, engine::Transform* layer, engine::Vec2 at, float height, int sorting);
+
+// A vehicle drawn from its art parts, standing still at `at`; its parts take orders from
+// `firstOrder` up in `sorting`.
+void ParkedVehicle(engine::World& w, std::string name, const std::vector<engine::ArtPart>& art,
+                   engine::Vec3 at, int sorting, int firstOrder = 0);
 
 }  // namespace scenery

@@ -1,5 +1,6 @@
 #include "scenes/WidgetBuilders.h"
 
+#include "menu/hintLoading.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Pictures.h"
 #include "platform/ui/Button.h"
@@ -56,6 +57,22 @@ Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Col
   UiImage* disc = Image(parent, std::move(name), def, face, nullptr, def.size.x / 2);
   Image(disc->gameObject(), "Icon", RectDef::Stretch(def.size.x * 0.22f), kWhite, icon);
   return AddButton(disc->gameObject(), disc, std::move(onClick));
+}
+
+hintLoading* HintTip(GameObject* panel, const std::vector<std::string>& hints) {
+  UiImage* tip = Image(panel, "Tip", RectDef::At({0.5f, 0}, {1100, 76}, {0, 40}),
+                       Color::Hex(0x05070d, 0.45f), nullptr, 38);
+  Label(tip->gameObject(), "Tag", RectDef::At({0, 0.5f}, {110, 50}, {24, 0}), "TIP", 30, kGold,
+        TextAnchor::MiddleLeft);
+  Text* hintText =
+      Label(tip->gameObject(), "Hint", RectDef::At({0, 0.5f}, {940, 50}, {110, 0}),
+            hints.empty() ? "" : hints.front(), 28, kWhite, TextAnchor::MiddleLeft, false);
+  GameObject* hintObject = CreateUiObject("Hints", panel, RectDef::Stretch());
+  auto* rotation = hintObject->AddComponent<hintLoading>();
+  rotation->hints = hints;
+  rotation->hint_text = hintText->gameObject();
+  hintObject->SetActive(false);
+  return rotation;
 }
 
 }  // namespace widgets

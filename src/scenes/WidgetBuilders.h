@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/ui/Text.h"
@@ -12,6 +13,7 @@ class Button;
 class Texture;
 class UiImage;
 }  // namespace engine
+class hintLoading;
 
 // The menu's and the race HUD's shared look: colours and the small widget builders both build
 // their screens from.
@@ -44,5 +46,9 @@ engine::Button* AddButton(engine::GameObject* object, engine::UiImage* target,
 // A round icon button (back, close) with its shadow below it.
 engine::Button* IconButton(engine::GameObject* parent, std::string name, const engine::RectDef& def,
                            engine::Color face, const char* icon, std::function<void()> onClick);
+
+// A loading screen's tip strip along the bottom of `panel`, showing `hints` in turn once the
+// returned component's (hidden) object is shown.
+hintLoading* HintTip(engine::GameObject* panel, const std::vector<std::string>& hints);
 
 }  // namespace widgets
