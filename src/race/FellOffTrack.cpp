@@ -6,12 +6,12 @@
 #include "vehicle/Motorcycle_Controller.h"
 
 void FellOffTrack::Start() {
-  auto* mc = gameObject()->GetComponent<Motorcycle_Controller>();
-  if (mc && mc->body) groundHeight_ = mc->body->position().y;
+  vehicle_ = gameObject()->GetComponent<Motorcycle_Controller>();
+  if (vehicle_ && vehicle_->body) groundHeight_ = vehicle_->body->position().y;
 }
 
 void FellOffTrack::FixedUpdate() {
-  auto* mc = gameObject()->GetComponent<Motorcycle_Controller>();
+  Motorcycle_Controller* mc = vehicle_;
   if (!mc || !mc->body || Motorcycle_Controller::crash) return;
   float height = mc->body->position().y;
   if (mc->onGround) groundHeight_ = height;

@@ -2,6 +2,8 @@
 
 #include "platform/core/Behaviour.h"
 
+class Motorcycle_Controller;
+
 // A vehicle that falls far below where its wheels last touched ground has left the track for
 // good (short of a gap, off an edge): that is a crash, so the race goes on to its revive offer
 // or restart instead of falling forever.
@@ -14,5 +16,6 @@ class FellOffTrack final : public engine::Behaviour {
   void FixedUpdate() override;
 
  private:
+  Motorcycle_Controller* vehicle_ = nullptr;  // on the same object, so it lives as long
   float groundHeight_ = 0;
 };
