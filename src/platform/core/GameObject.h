@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -79,16 +80,14 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) return t;
+      if (auto* t = As<T>(*c); t && IsLive(*c)) return t;
     }
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) out.push_back(t);
-    }
+    CollectOwn<T>(out);
     return out;
   }
   /// The first component of type T on this object or below it (depth first, sibling order).
@@ -137,10 +136,26 @@ class GameObject {
   static bool IsLive(const Component& c);
   // Recomputes the kept activity flag here and below, as far as it changes.
   void RefreshActiveInHierarchy();
+  // The component as a T, or null. A final class is matched by its exact type alone, far
+  // cheaper than a dynamic_cast's walk of the class tree (lookups run every frame).
+  template <class T>
+  static T* As(Component& c) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&c);
+    }
+  }
+  template <class T>
+  void CollectOwn(std::vector<T*>& out) const {
+    for (auto& c : components_) {
+      if (auto* t = As<T>(*c); t && IsLive(*c)) out.push_back(t);
+    }
+  }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    CollectOwn<T>(out);
     for (Transform* child : transform_.children()) {
       child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
