@@ -34,6 +34,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
                    div(worldScale.z, parentScale.z)};
+    ++poseVersion_;
     SetPosition(worldPos);
     SetEulerAngles(worldEuler);
   }
@@ -116,6 +117,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  ++poseVersion_;
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -124,6 +126,7 @@ Vec3 Transform::eulerAngles() const {
 
 void Transform::SetEulerAngles(Vec3 e) {
   localEuler_ = parent_ ? e - parent_->eulerAngles() : e;
+  ++poseVersion_;
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,13 +45,25 @@ class Transform {
 
   /// Local position in the parent's space, metres.
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    ++poseVersion_;
+  }
   /// Local Euler angles, degrees.
   Vec3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    ++poseVersion_;
+  }
   /// Local scale.
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    ++poseVersion_;
+  }
+  /// Counts the writes to the local pose (position, angles or scale): what is worked out from
+  /// the poses along a chain of transforms stays true while the sum over the chain stays put.
+  std::uint64_t poseVersion() const { return poseVersion_; }
 
   /// World position, metres.
   Vec3 position() const;
@@ -82,6 +95,7 @@ class Transform {
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
+  std::uint64_t poseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -33,27 +33,41 @@ void Collider::OnDestroy() {
   if (id_) PhysicsWorld::Of(gameObject()->world()).ForgetCollider(id_);
 }
 
-void Collider::PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& scale) const {
+void Collider::PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& scale) {
   const Transform& t = transform();
   Vec3 s = t.lossyScale();
   scale = {s.x, s.y};
-  if (!body) {
-    position = t.position().xy();
-    angle = t.eulerAngles().z;
+  const Transform* top = body ? &body->transform() : nullptr;
+  // The poses from here up to the body (or the root) decide the rest; they seldom change, and
+  // working them out takes a turn per level.
+  uint64_t stamp = 0;
+  for (const Transform* at = &t; at && at != top; at = at->parent()) stamp += at->poseVersion();
+  const uint64_t hierarchy = gameObject()->world().hierarchyVersion();
+  if (!chain_.known || stamp != chain_.stamp || hierarchy != chain_.hierarchy ||
+      top != chain_.top) {
+    chain_ = {true, stamp, hierarchy, top, {}, 0};
+    if (!top) {
+      chain_.position = t.position().xy();
+      chain_.angle = t.eulerAngles().z;
+    } else {
+      // Compose the local poses from here up to the body, so the result stays the same to the
+      // last bit while the body moves.
+      for (const Transform* at = &t; at != top; at = at->parent()) {
+        Vec3 ls = at->localScale();
+        chain_.position = at->localPosition().xy() + Vec2{chain_.position.x * ls.x,
+                                                          chain_.position.y * ls.y}
+                                                         .Rotated(at->localEulerAngles().z);
+        chain_.angle += at->localEulerAngles().z;
+      }
+    }
+  }
+  angle = chain_.angle;
+  if (!top) {
+    position = chain_.position;
     return;
   }
-  // Compose the local poses from here up to the body, so the result stays the same to the last
-  // bit while the body moves.
-  Vec2 p;
-  angle = 0;
-  const Transform& top = body->transform();
-  for (const Transform* at = &t; at && at != &top; at = at->parent()) {
-    Vec3 ls = at->localScale();
-    p = at->localPosition().xy() + Vec2{p.x * ls.x, p.y * ls.y}.Rotated(at->localEulerAngles().z);
-    angle += at->localEulerAngles().z;
-  }
-  Vec3 bodyScale = top.lossyScale();
-  position = {p.x * bodyScale.x, p.y * bodyScale.y};
+  Vec3 bodyScale = top->lossyScale();
+  position = {chain_.position.x * bodyScale.x, chain_.position.y * bodyScale.y};
 }
 
 void Collider::Sync() {

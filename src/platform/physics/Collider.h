@@ -70,7 +70,7 @@ class Collider : public Behaviour {
   void Rebuild(Rigidbody* body);
   void DestroyFixtures();
   void Refilter();
-  void PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& scale) const;
+  void PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& scale);
 
   PhysicsWorld* physics_ = nullptr;
   uint32_t id_ = 0;  // creation order among colliders, for a fixed event order
@@ -84,6 +84,16 @@ class Collider : public Behaviour {
   Rigidbody* foundBody_ = nullptr;
   uint64_t foundAtHierarchy_ = 0, foundAtBodies_ = 0;
   bool found_ = false;
+  // The pose worked out from the transforms below the body (or the world pose when static),
+  // and the sum of their pose versions and the hierarchy version it was worked out at.
+  struct ChainPose {
+    bool known = false;
+    uint64_t stamp = 0, hierarchy = 0;
+    const Transform* top = nullptr;
+    Vec2 position;
+    float angle = 0;
+  };
+  ChainPose chain_;
 };
 
 }  // namespace engine
