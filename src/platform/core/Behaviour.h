@@ -20,6 +20,7 @@ class Collision;
 /// LateUpdate, OnDisable, OnDestroy. Physics calls come after each physics step.
 class Behaviour : public Component {
  public:
+  Behaviour* AsBehaviour() final { return this; }
   /// Whether the behaviour gets its calls; its sequences run on either way.
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -23,6 +24,9 @@ class Component {
   /// True once destroyed.
   bool IsDestroyed() const { return !token_->alive; }
   const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+  /// This as a behaviour, or null. Asked of every component of an object on each contact and
+  /// lifecycle pass, where a dynamic_cast would cost far more.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
  private:
   friend class GameObject;

@@ -55,7 +55,7 @@ bool GameObject::SendMessage(std::string_view name_, const Value& argument) {
   // Over a snapshot: an operation may add or remove components.
   std::vector<Handle<Behaviour>> targets;
   for (auto& c : components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed())
+    if (auto* b = c->AsBehaviour(); b && !b->IsDestroyed())
       targets.emplace_back(b);
   }
   for (auto& h : targets) {

@@ -79,14 +79,14 @@ void World::EndBuild() {
   ++buildDepth_;
   for (size_t i = 0; i < pendingAwake_.size(); ++i) {
     Component* c = pendingAwake_[i].Get();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) Activate(*b);
+    if (auto* b = c ? c->AsBehaviour() : nullptr) Activate(*b);
   }
   pendingAwake_.clear();
   --buildDepth_;
 }
 
 void World::OnComponentAdded(Component& component, std::uint8_t frameCalls) {
-  auto* b = dynamic_cast<Behaviour*>(&component);
+  auto* b = component.AsBehaviour();
   if (!b) return;
   behaviours_.push_back(b);
   unstarted_.push_back(b);
@@ -120,7 +120,7 @@ void World::OnActiveChanged(GameObject& root, bool nowActive) {
   std::vector<Handle<Behaviour>> affected;
   ForSubtree(root, [&](GameObject& g) {
     for (auto& c : g.components()) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed())
+      if (auto* b = c->AsBehaviour(); b && !b->IsDestroyed())
         affected.emplace_back(b);
     }
   });
@@ -180,7 +180,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::TeardownComponent(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.AsBehaviour()) {
     sequences_.StopAll(b);
     if (b->enableCalled_) {
       b->enableCalled_ = false;
@@ -201,7 +201,7 @@ void World::Teardown(GameObject& root) {
     GameObject* g = h.Get();
     if (!g) continue;
     for (auto& c : g->components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = c->AsBehaviour();
       if (b && !b->IsDestroyed() && b->enableCalled_) {
         b->enableCalled_ = false;
         sequences_.StopAll(b);

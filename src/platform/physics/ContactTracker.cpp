@@ -150,7 +150,7 @@ void ContactTracker::QueueSide(Collider& self, Collider& other, Kind kind, bool 
     for (auto& component : target->components()) {
       Component* c = component.get();
       if (c == &self || c == body) continue;  // they have nothing to hear
-      if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsDestroyed()) {
+      if (auto* b = c->AsBehaviour(); b && !b->IsDestroyed()) {
         calls_.push_back({kind, trigger, b, side});
       }
     }
