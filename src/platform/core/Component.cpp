@@ -4,6 +4,11 @@
 
 namespace engine {
 
+int NextComponentClassNumber() {
+  static int last = 0;
+  return ++last;
+}
+
 Transform& Component::transform() const {
   return owner_->transform();
 }

@@ -39,8 +39,10 @@ void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
   if (now != wasActive) world_.OnActiveChanged(*this, now);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameCalls) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameCalls,
+                                 int classNumber) {
   component->owner_ = this;
+  component->classNumber_ = classNumber;
   Component& c = *component;
   components_.push_back(std::move(component));
   world_.OnComponentAdded(c, frameCalls);

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Value.h"
@@ -15,7 +15,6 @@
 namespace engine {
 
 class Behaviour;
-class Component;
 class World;
 
 /// The per-frame calls a behaviour type has its own code for (bits of `FrameCallsOf`); the frame
@@ -73,7 +72,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    AttachComponent(std::move(owned), FrameCallsOf<T>());
+    AttachComponent(std::move(owned), FrameCallsOf<T>(), ComponentClassNumber<T>());
     return raw;
   }
   /// The first live component of type T, or null.
@@ -132,16 +131,17 @@ class GameObject {
 
  private:
   friend class World;
-  void AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameCalls);
+  void AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameCalls,
+                       int classNumber);
   static bool IsLive(const Component& c);
   // Recomputes the kept activity flag here and below, as far as it changes.
   void RefreshActiveInHierarchy();
-  // The component as a T, or null. A final class is matched by its exact type alone, far
+  // The component as a T, or null. A final class is matched by its class number alone, far
   // cheaper than a dynamic_cast's walk of the class tree (lookups run every frame).
   template <class T>
   static T* As(Component& c) {
     if constexpr (std::is_final_v<T>) {
-      return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+      return c.classNumber() == ComponentClassNumber<T>() ? static_cast<T*>(&c) : nullptr;
     } else {
       return dynamic_cast<T*>(&c);
     }
