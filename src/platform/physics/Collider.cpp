@@ -35,8 +35,6 @@ void Collider::OnDestroy() {
 
 void Collider::PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& scale) {
   const Transform& t = transform();
-  Vec3 s = t.lossyScale();
-  scale = {s.x, s.y};
   const Transform* top = body ? &body->transform() : nullptr;
   // The poses from here up to the body (or the root) decide the rest; they seldom change, and
   // working them out takes a turn per level.
@@ -45,10 +43,12 @@ void Collider::PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& s
   const uint64_t hierarchy = gameObject()->world().hierarchyVersion();
   if (!chain_.known || stamp != chain_.stamp || hierarchy != chain_.hierarchy ||
       top != chain_.top) {
-    chain_ = {true, stamp, hierarchy, top, {}, 0};
+    chain_ = {true, stamp, hierarchy, top, {}, 0, {}};
     if (!top) {
       chain_.position = t.position().xy();
       chain_.angle = t.eulerAngles().z;
+      Vec3 s = t.lossyScale();
+      chain_.scale = {s.x, s.y};
     } else {
       // Compose the local poses from here up to the body, so the result stays the same to the
       // last bit while the body moves.
@@ -64,8 +64,12 @@ void Collider::PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& s
   angle = chain_.angle;
   if (!top) {
     position = chain_.position;
+    scale = chain_.scale;
     return;
   }
+  // The body's own pose is written every step, so its scale is read afresh.
+  Vec3 s = t.lossyScale();
+  scale = {s.x, s.y};
   Vec3 bodyScale = top->lossyScale();
   position = {chain_.position.x * bodyScale.x, chain_.position.y * bodyScale.y};
 }

@@ -84,14 +84,15 @@ class Collider : public Behaviour {
   Rigidbody* foundBody_ = nullptr;
   uint64_t foundAtHierarchy_ = 0, foundAtBodies_ = 0;
   bool found_ = false;
-  // The pose worked out from the transforms below the body (or the world pose when static),
-  // and the sum of their pose versions and the hierarchy version it was worked out at.
+  // The pose worked out from the transforms below the body (or the world pose and scale when
+  // static), and the sum of their pose versions and the hierarchy version it was worked out at.
   struct ChainPose {
     bool known = false;
     uint64_t stamp = 0, hierarchy = 0;
     const Transform* top = nullptr;
     Vec2 position;
     float angle = 0;
+    Vec2 scale;
   };
   ChainPose chain_;
 };
