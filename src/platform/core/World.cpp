@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -190,6 +191,7 @@ void World::TeardownComponent(Component& c) {
     std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
   }
   c.token_->alive = false;
+  lostComponents_.push_back(c.gameObject());
   freeDue_ = true;
 }
 
@@ -218,6 +220,7 @@ void World::Teardown(GameObject& root) {
     }
     g->token_->alive = false;
     g->RefreshActiveInHierarchy();
+    deadObjects_.push_back(g);
     freeDue_ = true;
   }
 }
@@ -238,11 +241,19 @@ void World::FlushDestroyed() {
   if (!freeDue_) return;
   freeDue_ = false;
   // Free the memory of everything dead: first the lists that point at behaviours, then
-  // components, then objects.
+  // components, then objects. The objects are still visited in creation order.
   const auto dead = [](const Behaviour* b) { return b->IsDestroyed(); };
   for (auto* list : {&unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
     std::erase_if(*list, dead);
+  for (auto* list : {&deadObjects_, &lostComponents_}) {
+    std::sort(list->begin(), list->end(), std::less<>());
+    list->erase(std::unique(list->begin(), list->end()), list->end());
+  }
+  const auto in = [](const std::vector<const GameObject*>& list, const GameObject* o) {
+    return std::binary_search(list.begin(), list.end(), o, std::less<>());
+  };
   for (auto& o : objects_) {
+    if (!in(lostComponents_, o.get())) continue;
     auto& comps = o->components_;
     comps.erase(
         std::remove_if(comps.begin(), comps.end(),
@@ -250,10 +261,10 @@ void World::FlushDestroyed() {
         comps.end());
   }
   for (auto& o : objects_) {
-    if (o->IsDestroyed()) o->transform().Detach();
+    if (in(deadObjects_, o.get())) o->transform().Detach();
   }
   for (auto& o : objects_) {
-    if (!o->IsDestroyed()) continue;
+    if (!in(deadObjects_, o.get())) continue;
     // Children of a dead object are dead too (torn down with it), so detaching them is enough.
     for (Transform* child : std::vector<Transform*>(o->transform().children())) {
       child->Detach();
@@ -262,12 +273,15 @@ void World::FlushDestroyed() {
       startsDue_ = true;
     }
   }
-  objects_.erase(
-      std::remove_if(objects_.begin(), objects_.end(),
-                     [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); }),
-      objects_.end());
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [&](const std::unique_ptr<GameObject>& o) {
+                                  return in(deadObjects_, o.get());
+                                }),
+                 objects_.end());
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                     behaviours_.end());
+  deadObjects_.clear();
+  lostComponents_.clear();
 }
 
 void World::DestroySceneObjects() {

@@ -151,6 +151,9 @@ class World {
   SceneManager scenes_{*this};
   int buildDepth_ = 0;
   bool freeDue_ = false;    // something died since the last free: the frame's end sweeps
+  // Since the last free, the objects torn down and the objects that lost a component: the free
+  // reads only them, not every object's memory.
+  std::vector<const GameObject*> deadObjects_, lostComponents_;
   bool startsDue_ = false;  // a behaviour may have become ready for its Start
   std::uint64_t hierarchyVersion_ = 0;
   World* previous_ = nullptr;
