@@ -158,21 +158,27 @@ int GameLoop::Run(const std::function<bool()>& finished) {
       written = true;
     });
   });
+  // The CPU clock is read once a frame (a reading is a system call, about a microsecond, a
+  // sizeable share of a headless frame), so a frame's CPU time runs from the end of the one
+  // before: its input and events, the world and the sound.
+  double cpuMark = ThreadCpuMs();
   for (;;) {
     double started = SteadySeconds();
     Input::Main().BeginFrame();
     if (!display_->PumpEvents() || Application::quitRequested()) break;
     if (AdOverlay::IsShowing()) {
       SuspendedFrame();
+      cpuMark = ThreadCpuMs();  // the suspended frame counts in no frame's time
       continue;
     }
     display_->SetTargetFrameRate(Device::TargetFrameRate());
     Screen::SetSize(int(display_->size().x), int(display_->size().y));
-    double before = ThreadCpuMs();
     world_->Frame();
-    frameCpuMs_.push_back(ThreadCpuMs() - before);
     frameWallMs_.push_back((display_->frameDoneAt() - started) * 1e3);
     audio_->Update(Time::unscaledDeltaTime());
+    double cpuNow = ThreadCpuMs();
+    frameCpuMs_.push_back(cpuNow - cpuMark);
+    cpuMark = cpuNow;
     if (written) break;
     if (options_.maxSeconds > 0 && Time::time() + kTimeEpsilon >= options_.maxSeconds) break;
     if (finished && finished()) break;

@@ -50,7 +50,8 @@ class GameLoop {
   /// Runs frames until a quit, the screenshot, `maxSeconds` or `finished()`; returns the exit
   /// status (0, or 1 when the screenshot could not be written).
   int Run(const std::function<bool()>& finished = {});
-  /// CPU milliseconds of each world frame run so far (frames an ad suspends aside).
+  /// CPU milliseconds of each world frame run so far, with its input and sound (frames an ad
+  /// suspends aside).
   const std::vector<double>& frameCpuMs() const { return frameCpuMs_; }
   /// Wall milliseconds of each of those frames, from its start to its end on screen (the frame
   /// cap's wait left out).
