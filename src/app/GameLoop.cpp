@@ -75,7 +75,12 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   display.title = options.title;
   loop->display_ = Display::Create(display, error);
   if (!loop->display_) return nullptr;
-  AddGeneratedArt(loop->display_->pictures());
+  // Headless, only a capture draws: without one the pictures would never be seen.
+  if (!options.headless || !options.screenshot.empty()) {
+    AddGeneratedArt(loop->display_->pictures());
+  } else {
+    loop->display_->pictures().SetLeftUnmade();
+  }
   loop->audio_ = std::make_unique<AudioSystem>(options.headless);
 
   std::unique_ptr<Clock> clock;

@@ -23,7 +23,7 @@ Pictures* Pictures::Current() {
 
 const Texture* Pictures::Get(std::string_view name) {
   const Texture* t = gCurrent ? gCurrent->Find(name) : nullptr;
-  if (!t) {
+  if (!t && !(gCurrent && gCurrent->leftUnmade_)) {
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(std::string(name)).second)
       Log::Line("no picture named " + std::string(name));

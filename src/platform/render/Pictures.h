@@ -35,11 +35,15 @@ class Pictures {
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   size_t count() const { return textures_.size(); }
   Painter& painter() { return painter_; }
+  /// The game's pictures are not made (a headless run that draws nothing): a lookup that finds
+  /// none is expected and goes unreported.
+  void SetLeftUnmade() { leftUnmade_ = true; }
 
  private:
   Painter& painter_;
   std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
   Pictures* previous_;
+  bool leftUnmade_ = false;
 };
 
 }  // namespace engine
