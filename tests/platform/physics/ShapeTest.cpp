@@ -110,4 +110,48 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{0, 10}, kDown, 7.5f}, {{10, 2}, kLeft, 9.8f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A collider placed, stepped, then moved by a script writing a transform above it.
+struct MoveCase {
+  const char* name;
+  bool onBody;  // under a kinematic body (the writes are below the body) or static
+  std::function<void(Transform& above)> move;
+  Probe probe;  // after the move
+};
+
+class ColliderMoveTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(ColliderMoveTest, FollowsAWriteToATransformAboveIt) {
+  Scene s;
+  GameObject* root = s.world.CreateObject("root");
+  if (GetParam().onBody) root->AddComponent<Rigidbody>()->isKinematic = true;
+  GameObject* above = s.world.CreateObject("above", &root->transform());
+  GameObject* shape = s.world.CreateObject("shape", &above->transform());
+  shape->transform().SetLocalPosition({1, 0});
+  shape->AddComponent<BoxCollider>();
+  s.Steps(1);
+  ASSERT_NEAR(Physics::Raycast({10, 0}, kLeft, 20)->distance, 8.5f, 0.02f);
+  GetParam().move(GetParam().onBody ? above->transform() : root->transform());
+  s.Steps(1);
+  const Probe& p = GetParam().probe;
+  auto hit = Physics::Raycast(p.from, p.direction, 20);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->distance, p.distance, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColliderMoveTest,
+    ::testing::Values(
+        MoveCase{"staticParentMoved", false,
+                 [](Transform& t) { t.SetPosition({2, 0}); }, {{10, 0}, kLeft, 6.5f}},
+        MoveCase{"staticParentTurned", false,
+                 [](Transform& t) { t.SetEulerAngles({0, 0, 90}); }, {{0, 10}, kDown, 8.5f}},
+        MoveCase{"staticParentScaled", false,
+                 [](Transform& t) { t.SetLocalScale({2, 1, 1}); }, {{10, 0}, kLeft, 7}},
+        MoveCase{"partMovedOnItsBody", true,
+                 [](Transform& t) { t.SetLocalPosition({2, 0}); }, {{10, 0}, kLeft, 6.5f}},
+        MoveCase{"partTurnedOnItsBody", true,
+                 [](Transform& t) { t.SetLocalEulerAngles({0, 0, 90}); },
+                 {{0, 10}, kDown, 8.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
