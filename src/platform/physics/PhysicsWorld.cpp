@@ -278,24 +278,37 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
   FlushPending();
   Vec2 unit = direction.Normalized();
   if (!(maxDistance > 0) || !std::isfinite(maxDistance) || unit == Vec2{}) return std::nullopt;
-  struct Closest final : b2RayCastCallback {
+  // Walks the broad-phase tree as b2World::RayCast does, in the same order with the same sums,
+  // but passes over a fixture the mask or trigger rule excludes before testing its shape, and
+  // lets the walk inline this callback (the demo driver casts tens of thousands of rays a race).
+  struct Closest {
+    const b2BroadPhase* broadPhase;
     uint32_t mask;
     QueryTriggers triggers;
     b2Fixture* fixture = nullptr;
     b2Vec2 point, normal;
     float fraction = 1;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float t) override {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
       if (!Allowed(f, mask, triggers)) return -1;  // look through it
+      b2RayCastOutput output;
+      if (!f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
       fixture = f;
-      point = p;
-      normal = n;
-      fraction = t;
-      return t;  // only nearer ones from now on
+      point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+      normal = output.normal;
+      fraction = output.fraction;
+      return output.fraction;  // only nearer ones from now on
     }
   } closest;
+  closest.broadPhase = &b2_->GetContactManager().m_broadPhase;
   closest.mask = layerMask;
   closest.triggers = triggers;
-  b2_->RayCast(&closest, ToB2(origin), ToB2(origin + unit * maxDistance));
+  b2RayCastInput input;
+  input.maxFraction = 1.0f;
+  input.p1 = ToB2(origin);
+  input.p2 = ToB2(origin + unit * maxDistance);
+  closest.broadPhase->RayCast(&closest, input);
   if (!closest.fixture) return std::nullopt;
   RaycastHit hit;
   hit.collider = ColliderOf(closest.fixture);
