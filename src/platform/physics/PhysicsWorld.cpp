@@ -324,25 +324,29 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, ui
   FlushPending();
   std::vector<Collider*> found;
   if (!(radius > 0)) return found;
-  struct Touching final : b2QueryCallback {
+  // Walks the broad-phase tree itself, as b2World::QueryAABB does, so that each proxy's own
+  // piece is tested (a chain has a proxy per segment; any piece touching the circle has its
+  // proxy's box touching the circle's box) and the callback inlines into the walk.
+  struct Touching {
+    const b2BroadPhase* broadPhase;
     b2CircleShape circle;
     uint32_t mask;
     QueryTriggers triggers;
     std::vector<Collider*>* found;
-    bool ReportFixture(b2Fixture* f) override {
+    bool QueryCallback(int32 proxyId) {
+      auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
       if (!Allowed(f, mask, triggers)) return true;
       b2Transform identity;
       identity.SetIdentity();
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        if (b2TestOverlap(&circle, 0, f->GetShape(), child, identity,
-                          f->GetBody()->GetTransform())) {
-          found->push_back(ColliderOf(f));
-          break;
-        }
+      if (b2TestOverlap(&circle, 0, f->GetShape(), proxy->childIndex, identity,
+                        f->GetBody()->GetTransform())) {
+        found->push_back(ColliderOf(f));
       }
       return true;
     }
   } touching;
+  touching.broadPhase = &b2_->GetContactManager().m_broadPhase;
   touching.circle.m_p = ToB2(centre);
   touching.circle.m_radius = radius;
   touching.mask = layerMask;
@@ -351,7 +355,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, ui
   b2AABB box;
   box.lowerBound = ToB2(centre - Vec2{radius, radius});
   box.upperBound = ToB2(centre + Vec2{radius, radius});
-  b2_->QueryAABB(&touching, box);
+  touching.broadPhase->Query(&touching, box);
   std::sort(found.begin(), found.end(), [](Collider* x, Collider* y) { return x->id_ < y->id_; });
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
