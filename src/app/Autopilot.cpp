@@ -30,10 +30,11 @@ constexpr int kPlanEveryFrames = 4;
 constexpr float kSettleSeconds = 0.4f;  // airtime kept after a flip to line up the landing
 constexpr float kFlipSeconds = 0.9f;    // a flip's turn at full lean
 constexpr int kMostFlips = 2;
-constexpr float kFrontFlipSpeed = 12;  // metres per second
-constexpr float kGoRoundDegrees = 70;  // tipped back this far, the frame goes on round
-constexpr float kBackFlipRate = 450;   // degrees per second, a back lean's turn
-constexpr float kStuckSpeed = 0.5f;    // metres per second
+constexpr float kFlipDecisionSeconds = 0.3f;  // of a flight, for planning its flips
+constexpr float kFrontFlipSpeed = 12;         // metres per second
+constexpr float kGoRoundDegrees = 70;         // tipped back this far, the frame goes on round
+constexpr float kBackFlipRate = 450;          // degrees per second, a back lean's turn
+constexpr float kStuckSpeed = 0.5f;           // metres per second
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kReverseSeconds = 1.0f;
 constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts leaning forward
@@ -370,15 +371,17 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
     return;
   }
   float landingSeconds = landing.found ? landing.seconds : kLookAheadSeconds;
-  if (!wasInAir) {
-    // Take-off: as many flips as the airtime allows.
+  // Take-off: as many flips as the airtime allows. The first moments' view of the landing may be
+  // of the ramp itself, so a flip still wanted is looked at again for a little while.
+  int direction = WantedFlipDirection(body.velocity().Length());
+  if (!wasInAir || (airSeconds < kFlipDecisionSeconds && !flipPlanned && direction != 0)) {
     int flips = 0;
-    int direction = WantedFlipDirection(body.velocity().Length());
     while (direction != 0 && landing.found && flips < kMostFlips &&
            float(flips + 1) * kFlipSeconds + kSettleSeconds < landingSeconds) {
       ++flips;
     }
     landingAngle = angle + Wrap180(landing.groundAngle - angle) + float(direction * 360 * flips);
+    flipPlanned = flips > 0;
   }
   // The ground ahead may tilt otherwise than it looked at take-off.
   landingAngle += Wrap180(landing.groundAngle - landingAngle);

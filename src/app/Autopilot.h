@@ -56,6 +56,7 @@ class Autopilot final : public engine::Behaviour {
   // Once per showing of the panel.
   bool reviveTaken = false, refuelTaken = false, briefingTaken = false;
   float landingAngle = 0;      // the flight's target frame angle, degrees (unwrapped)
+  bool flipPlanned = false;    // this flight turns at least one flip
   float safeSpeed = 1e9f;      // metres per second, replanned every few frames on the ground
   float takeOffMetres = 1e9f;  // ahead to the next take-off
   bool onLauncher = false;     // in a launch zone's push
