@@ -98,26 +98,57 @@ std::optional<float> ExplosiveBelow(float x, float above) {
   return hit->point.y;
 }
 
-// Whether a boost pad lies at a point of the ground.
-bool BoostPadAt(Vec2 point) {
-  for (Collider* c : Physics::OverlapCircle(point, 0.1f, GroundMask())) {
-    auto* pad = c->gameObject()->GetComponent<AddForceBike>();
-    if (pad && pad->todo == AddForceBike::TriggerType::Force && pad->boostspeed > 0) return true;
+bool IsBoostPad(const Collider& c) {
+  auto* pad = c.gameObject()->GetComponent<AddForceBike>();
+  return pad && pad->todo == AddForceBike::TriggerType::Force && pad->boostspeed > 0;
+}
+
+// A launch zone: a trigger that pushes the vehicle up while it is inside.
+bool IsLauncher(const Collider& c) {
+  auto* trigger = c.gameObject()->GetComponent<TriggerSystemLoc>();
+  if (!trigger) return false;
+  for (const engine::EventCall& call : trigger->_triggerStayEvt.calls) {
+    if (call.operation == "ForceUP") return true;
   }
   return false;
 }
 
-// Whether a launch zone, a trigger that pushes the vehicle up while it is inside, covers a point.
+// Whether a boost pad lies at a point of the ground.
+bool BoostPadAt(Vec2 point) {
+  for (Collider* c : Physics::OverlapCircle(point, 0.1f, GroundMask())) {
+    if (IsBoostPad(*c)) return true;
+  }
+  return false;
+}
+
+// Whether a launch zone covers a point.
 bool LauncherAt(Vec2 point) {
   for (Collider* c : Physics::OverlapCircle(point, 0.3f, LayerMask::GetMask("LevelTriggers"),
                                             QueryTriggers::Collide)) {
-    auto* trigger = c->gameObject()->GetComponent<TriggerSystemLoc>();
-    if (!trigger) continue;
-    for (const engine::EventCall& call : trigger->_triggerStayEvt.calls) {
-      if (call.operation == "ForceUP") return true;
-    }
+    if (IsLauncher(*c)) return true;
   }
   return false;
+}
+
+// Which kinds of track piece lie anywhere in a stretch. They are few, so one wide query tells
+// whether the stretch's points need looking at for them at all.
+struct PiecesNear {
+  bool explosive = false, launcher = false, boostPad = false;
+};
+PiecesNear FindPiecesNear(Vec2 lower, Vec2 upper) {
+  const float margin = 1;  // metres, so a piece at the stretch's edge is not missed
+  Vec2 centre = (lower + upper) * 0.5f;
+  float radius = (upper - lower).Length() / 2 + margin;
+  PiecesNear near;
+  for (Collider* c : Physics::OverlapCircle(centre, radius, LayerMask::GetMask("LevelTriggers"),
+                                            QueryTriggers::Collide)) {
+    near.explosive = near.explosive || c->gameObject()->GetComponent<Explosion>();
+    near.launcher = near.launcher || IsLauncher(*c);
+  }
+  for (Collider* c : Physics::OverlapCircle(centre, radius, GroundMask())) {
+    near.boostPad = near.boostPad || IsBoostPad(*c);
+  }
+  return near;
 }
 
 }  // namespace
@@ -134,15 +165,24 @@ Profile SampleAhead(Vec2 from, float metres) {
   // An explosive is planned for as a gap: it is to be jumped, never landed on.
   Profile p;
   p.x0 = from.x;
+  float above = from.y + 20;
+  // Everything the points below look at: the rays down, a launcher's reach above the ground and
+  // a pad's on it.
+  PiecesNear near =
+      FindPiecesNear({from.x - 1, above - kProbeDepth - 1}, {from.x + metres + 1, above + 2});
+  auto count = size_t(metres / p.step) + 1;
+  p.points.reserve(count);
+  p.explosiveTops.reserve(count);
   for (float dx = 0; dx <= metres; dx += p.step) {
     float x = from.x + dx;
     std::optional<GroundPoint> ground;
-    std::optional<float> explosive = ExplosiveBelow(x, from.y + 20);
-    if (!explosive) ground = GroundBelow(x, from.y + 20);
+    std::optional<float> explosive;
+    if (near.explosive) explosive = ExplosiveBelow(x, above);
+    if (!explosive) ground = GroundBelow(x, above);
     p.explosiveTops.push_back(explosive);
     if (ground) {
-      ground->underLauncher = LauncherAt({x, ground->y + 1});
-      ground->boostPad = BoostPadAt({x, ground->y});
+      ground->underLauncher = near.launcher && LauncherAt({x, ground->y + 1});
+      ground->boostPad = near.boostPad && BoostPadAt({x, ground->y});
     }
     p.points.push_back(ground);
   }
