@@ -82,20 +82,33 @@ Landing PredictLanding(Vec2 position, Vec2 velocity, float seconds) {
   return {false, seconds, from, 0};
 }
 
-std::optional<GroundPoint> GroundBelow(float x, float above) {
-  auto hit = Physics::Raycast({x, above}, {0, -1}, kProbeDepth, GroundMask());
+namespace {
+
+// The ground a ray down met, if it met any.
+std::optional<GroundPoint> GroundMet(const std::optional<RaycastHit>& hit) {
   if (!hit || hit->normal.y < 0.2f) return std::nullopt;  // a wall or an underside is no ground
   return GroundPoint{hit->point.y, SurfaceAngle(hit->normal)};
 }
 
-namespace {
-
-// The top of an explosive standing on the ground below x: touching it ends the ride.
-std::optional<float> ExplosiveBelow(float x, float above) {
-  auto hit = Physics::Raycast({x, above}, {0, -1}, kProbeDepth, LayerMask::GetMask("LevelTriggers"),
-                              QueryTriggers::Collide);
+// The top of an explosive a ray down met first: touching it ends the ride.
+std::optional<float> ExplosiveMet(const std::optional<RaycastHit>& hit) {
   if (!hit || !hit->collider->gameObject()->GetComponent<Explosion>()) return std::nullopt;
   return hit->point.y;
+}
+
+}  // namespace
+
+std::optional<GroundPoint> GroundBelow(float x, float above) {
+  return GroundMet(Physics::Raycast({x, above}, {0, -1}, kProbeDepth, GroundMask()));
+}
+
+namespace {
+
+// The top of an explosive standing on the ground below x.
+std::optional<float> ExplosiveBelow(float x, float above) {
+  return ExplosiveMet(Physics::Raycast({x, above}, {0, -1}, kProbeDepth,
+                                       LayerMask::GetMask("LevelTriggers"),
+                                       QueryTriggers::Collide));
 }
 
 bool IsBoostPad(const Collider& c) {
@@ -170,20 +183,25 @@ Profile SampleAhead(Vec2 from, float metres) {
   // a pad's on it.
   PiecesNear near =
       FindPiecesNear({from.x - 1, above - kProbeDepth - 1}, {from.x + metres + 1, above + 2});
-  auto count = size_t(metres / p.step) + 1;
-  p.points.reserve(count);
-  p.explosiveTops.reserve(count);
-  for (float dx = 0; dx <= metres; dx += p.step) {
-    float x = from.x + dx;
+  std::vector<float> xs;
+  for (float dx = 0; dx <= metres; dx += p.step) xs.push_back(from.x + dx);
+  auto groundHits = Physics::RaycastDown(xs, above, kProbeDepth, GroundMask());
+  std::vector<std::optional<RaycastHit>> explosiveHits(xs.size());
+  if (near.explosive) {
+    explosiveHits = Physics::RaycastDown(
+        xs, above, kProbeDepth, LayerMask::GetMask("LevelTriggers"), QueryTriggers::Collide);
+  }
+  p.points.reserve(xs.size());
+  p.explosiveTops.reserve(xs.size());
+  for (size_t k = 0; k < xs.size(); ++k) {
+    std::optional<float> explosive = ExplosiveMet(explosiveHits[k]);
     std::optional<GroundPoint> ground;
-    std::optional<float> explosive;
-    if (near.explosive) explosive = ExplosiveBelow(x, above);
-    if (!explosive) ground = GroundBelow(x, above);
-    p.explosiveTops.push_back(explosive);
+    if (!explosive) ground = GroundMet(groundHits[k]);
     if (ground) {
-      ground->underLauncher = near.launcher && LauncherAt({x, ground->y + 1});
-      ground->boostPad = near.boostPad && BoostPadAt({x, ground->y});
+      ground->underLauncher = near.launcher && LauncherAt({xs[k], ground->y + 1});
+      ground->boostPad = near.boostPad && BoostPadAt({xs[k], ground->y});
     }
+    p.explosiveTops.push_back(explosive);
     p.points.push_back(ground);
   }
   return p;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -22,6 +23,13 @@ class Physics {
                                            uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
                                            QueryTriggers triggers = QueryTriggers::Ignore) {
     return world().Raycast(origin, direction, maxDistance, layerMask, triggers);
+  }
+  /// See PhysicsWorld::RaycastDown.
+  static std::vector<std::optional<RaycastHit>> RaycastDown(
+      std::span<const float> xs, float top, float depth,
+      uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
+      QueryTriggers triggers = QueryTriggers::Ignore) {
+    return world().RaycastDown(xs, top, depth, layerMask, triggers);
   }
   /// See PhysicsWorld::OverlapCircle.
   static std::vector<Collider*> OverlapCircle(Vec2 centre, float radius,

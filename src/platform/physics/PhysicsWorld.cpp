@@ -319,6 +319,77 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
   return hit;
 }
 
+std::vector<std::optional<RaycastHit>> PhysicsWorld::RaycastDown(std::span<const float> xs,
+                                                                 float top, float depth,
+                                                                 uint32_t layerMask,
+                                                                 QueryTriggers triggers) {
+  FlushPending();
+  std::vector<std::optional<RaycastHit>> hits(xs.size());
+  if (xs.empty() || !(depth > 0) || !std::isfinite(depth)) return hits;
+  assert(std::is_sorted(xs.begin(), xs.end()));
+  // The proxies of the fixtures the rays may meet, by the left side of their boxes.
+  struct Candidate {
+    b2AABB box;
+    b2Fixture* fixture;
+    int32 child;
+  };
+  struct Collect {
+    const b2BroadPhase* broadPhase;
+    uint32_t mask;
+    QueryTriggers triggers;
+    std::vector<Candidate> found;
+    bool QueryCallback(int32 proxyId) {
+      auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+      if (Allowed(proxy->fixture, mask, triggers)) {
+        found.push_back({broadPhase->GetFatAABB(proxyId), proxy->fixture, proxy->childIndex});
+      }
+      return true;
+    }
+  } collect{&b2_->GetContactManager().m_broadPhase, layerMask, triggers, {}};
+  b2AABB region;
+  region.lowerBound = ToB2(Vec2{xs.front(), top - depth});
+  region.upperBound = ToB2(Vec2{xs.back(), top});
+  collect.broadPhase->Query(&collect, region);
+  std::vector<Candidate>& candidates = collect.found;
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.box.lowerBound.x < b.box.lowerBound.x;
+  });
+  // Sweeps along x with the proxies whose boxes span it, testing each shape as Raycast's walk
+  // does, with the same ends and the nearest fraction so far.
+  std::vector<const Candidate*> spanning;
+  size_t next = 0;
+  for (size_t i = 0; i < xs.size(); ++i) {
+    Vec2 origin{xs[i], top};
+    while (next < candidates.size() && candidates[next].box.lowerBound.x <= origin.x) {
+      spanning.push_back(&candidates[next++]);
+    }
+    std::erase_if(spanning, [&](const Candidate* c) { return c->box.upperBound.x < origin.x; });
+    b2RayCastInput input;
+    input.maxFraction = 1.0f;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + Vec2{0, -1} * depth);
+    b2Fixture* closest = nullptr;
+    b2Vec2 point, normal;
+    for (const Candidate* c : spanning) {
+      b2RayCastOutput output;
+      if (!c->fixture->RayCast(&output, input, c->child)) continue;
+      closest = c->fixture;
+      point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+      normal = output.normal;
+      input.maxFraction = output.fraction;
+      if (output.fraction == 0) break;  // the walk ends there too
+    }
+    if (!closest) continue;
+    RaycastHit& hit = hits[i].emplace();
+    hit.collider = ColliderOf(closest);
+    hit.rigidbody = hit.collider->attachedRigidbody();
+    hit.point = FromB2(point);
+    hit.normal = FromB2(normal);
+    hit.distance = input.maxFraction * depth;
+  }
+  return hits;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, uint32_t layerMask,
                                                    QueryTriggers triggers) {
   FlushPending();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -72,6 +73,13 @@ class PhysicsWorld {
   std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float maxDistance,
                                     uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
                                     QueryTriggers triggers = QueryTriggers::Ignore);
+  /// What rays straight down from height `top` meet within `depth` metres, one for each of `xs`
+  /// (in increasing order), each as Raycast finds it. One walk of the broad-phase tree serves
+  /// them all: a probe of the ground at many points costs little more than one ray.
+  std::vector<std::optional<RaycastHit>> RaycastDown(
+      std::span<const float> xs, float top, float depth,
+      uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
+      QueryTriggers triggers = QueryTriggers::Ignore);
   /// Every collider on a layer of `layerMask` touching the circle, in creation order. Triggers
   /// are included unless told otherwise (a blast finds the trigger boxes of a pile).
   std::vector<Collider*> OverlapCircle(Vec2 centre, float radius,
