@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/physics/EdgeCollider.h"
 #include "platform/physics/Physics.h"
@@ -82,6 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"tooShort", kAll, QueryTriggers::Ignore, 3, nullptr, 0},
         RayCase{"emptyLayer", LayerMask::GetMask("UI"), QueryTriggers::Collide, 20, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(RaycastMaskTest, RaysDownAtManyPointsMeetWhatEachRayAloneMeets) {
+  const RayCase& c = GetParam();
+  // A tilted crate beside the column makes the points on its slope meet a sloping face.
+  GameObject* tilted = Static("tilted", 1, 0);
+  tilted->transform().SetPosition({1.4f, 1, 0});
+  tilted->transform().SetEulerAngles({0, 0, 30});
+  std::vector<float> xs = {-2, -0.5f, -0.499f, -0.2f, 0, 0.37f, 0.5f, 1.1f, 1.4f, 1.9f, 3};
+  auto hits = Physics::RaycastDown(xs, 10, c.maxDistance, c.mask, c.triggers);
+  ASSERT_EQ(hits.size(), xs.size());
+  for (size_t i = 0; i < xs.size(); ++i) {
+    SCOPED_TRACE(xs[i]);
+    auto alone = Physics::Raycast({xs[i], 10}, {0, -1}, c.maxDistance, c.mask, c.triggers);
+    ASSERT_EQ(hits[i].has_value(), alone.has_value());
+    if (!alone) continue;
+    EXPECT_EQ(hits[i]->collider, alone->collider);
+    EXPECT_EQ(hits[i]->rigidbody, alone->rigidbody);
+    EXPECT_EQ(hits[i]->point, alone->point);  // the same sums, to the last bit
+    EXPECT_EQ(hits[i]->normal, alone->normal);
+    EXPECT_EQ(hits[i]->distance, alone->distance);
+  }
+}
 
 TEST_F(RaycastTest, RaysSeeCollidersMadeThisFrameAndTheirTags) {
   GameObject* street = Static("street", 9.5f, 0);  // just made, before any step
