@@ -1,5 +1,6 @@
 #include "app/TrackProbe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -111,6 +112,10 @@ std::optional<float> ExplosiveBelow(float x, float above) {
                                        QueryTriggers::Collide));
 }
 
+bool IsExplosive(const Collider& c) {
+  return c.gameObject()->GetComponent<Explosion>();
+}
+
 bool IsBoostPad(const Collider& c) {
   auto* pad = c.gameObject()->GetComponent<AddForceBike>();
   return pad && pad->todo == AddForceBike::TriggerType::Force && pad->boostspeed > 0;
@@ -143,25 +148,51 @@ bool LauncherAt(Vec2 point) {
   return false;
 }
 
-// Which kinds of track piece lie anywhere in a stretch. They are few, so one wide query tells
-// whether the stretch's points need looking at for them at all.
+// Which kinds of track piece lie anywhere in a box, of those `wanted`. They are few, so one wide
+// query tells whether the points in the box need looking at for them at all.
 struct PiecesNear {
-  bool explosive = false, launcher = false, boostPad = false;
+  bool explosive = true, launcher = true, boostPad = true;
 };
-PiecesNear FindPiecesNear(Vec2 lower, Vec2 upper) {
-  const float margin = 1;  // metres, so a piece at the stretch's edge is not missed
+PiecesNear FindPiecesNear(Vec2 lower, Vec2 upper, PiecesNear wanted = {}) {
+  const float margin = 1;  // metres, so a piece at the box's edge is not missed
   Vec2 centre = (lower + upper) * 0.5f;
   float radius = (upper - lower).Length() / 2 + margin;
-  PiecesNear near;
-  for (Collider* c : Physics::OverlapCircle(centre, radius, LayerMask::GetMask("LevelTriggers"),
-                                            QueryTriggers::Collide)) {
-    near.explosive = near.explosive || c->gameObject()->GetComponent<Explosion>();
-    near.launcher = near.launcher || IsLauncher(*c);
+  PiecesNear near{false, false, false};
+  if (wanted.explosive || wanted.launcher) {
+    for (Collider* c : Physics::OverlapCircle(centre, radius, LayerMask::GetMask("LevelTriggers"),
+                                              QueryTriggers::Collide)) {
+      near.explosive = near.explosive || (wanted.explosive && IsExplosive(*c));
+      near.launcher = near.launcher || (wanted.launcher && IsLauncher(*c));
+    }
   }
-  for (Collider* c : Physics::OverlapCircle(centre, radius, GroundMask())) {
-    near.boostPad = near.boostPad || IsBoostPad(*c);
+  if (wanted.boostPad) {
+    for (Collider* c : Physics::OverlapCircle(centre, radius, GroundMask())) {
+      near.boostPad = near.boostPad || IsBoostPad(*c);
+    }
   }
   return near;
+}
+
+// Marks the launchers and boost pads over the points [first, last) of a profile, of the kinds
+// `near` says lie somewhere along it.
+void MarkLaunchersAndPads(Profile& p, size_t first, size_t last, PiecesNear near) {
+  // Where the points look: a launcher's reach above the ground, a pad's on it.
+  Vec2 lower{1e9f, 1e9f}, upper{-1e9f, -1e9f};
+  for (size_t k = first; k < last; ++k) {
+    if (!p.points[k]) continue;
+    float x = p.x0 + float(k) * p.step;
+    lower = {std::fmin(lower.x, x - 0.3f), std::fmin(lower.y, p.points[k]->y - 0.1f)};
+    upper = {std::fmax(upper.x, x + 0.3f), std::fmax(upper.y, p.points[k]->y + 1.3f)};
+  }
+  if (lower.x > upper.x) return;  // no ground here
+  near = FindPiecesNear(lower, upper, {false, near.launcher, near.boostPad});
+  for (size_t k = first; k < last; ++k) {
+    auto& ground = p.points[k];
+    if (!ground) continue;
+    float x = p.x0 + float(k) * p.step;
+    ground->underLauncher = near.launcher && LauncherAt({x, ground->y + 1});
+    ground->boostPad = near.boostPad && BoostPadAt({x, ground->y});
+  }
 }
 
 }  // namespace
@@ -197,12 +228,15 @@ Profile SampleAhead(Vec2 from, float metres) {
     std::optional<float> explosive = ExplosiveMet(explosiveHits[k]);
     std::optional<GroundPoint> ground;
     if (!explosive) ground = GroundMet(groundHits[k]);
-    if (ground) {
-      ground->underLauncher = near.launcher && LauncherAt({xs[k], ground->y + 1});
-      ground->boostPad = near.boostPad && BoostPadAt({xs[k], ground->y});
-    }
     p.explosiveTops.push_back(explosive);
     p.points.push_back(ground);
+  }
+  // Launchers and pads somewhere ahead are looked for again a few metres of ground at a time.
+  if (near.launcher || near.boostPad) {
+    const size_t stretch = 16;
+    for (size_t first = 0; first < p.points.size(); first += stretch) {
+      MarkLaunchersAndPads(p, first, std::min(first + stretch, p.points.size()), near);
+    }
   }
   return p;
 }
