@@ -76,11 +76,7 @@ constexpr float kLongestRunUpSeconds = 6;
 // gap, slamming into a face steeper than the arc, or landing where the next jump cannot be made,
 // is lost.
 int Landings(const Profile& ahead, Vec2 at, float speed) {
-  int n = 0;
-  for (const RideModel& model : kTakeOffModels) {
-    n += RideProfile(ahead, at, speed, model, kHardestLanding).outcome != JumpOutcome::Falls;
-  }
-  return n;
+  return JumpsNotLost(ahead, at, speed, kTakeOffModels, kHardestLanding);
 }
 
 }  // namespace

@@ -381,17 +381,21 @@ bool RidesOn(const Profile& profile, size_t landing, float speed, const RideMode
 
 }  // namespace
 
-Jump RideProfile(const Profile& profile, Vec2 start, float speed, RideModel model,
-                 float hardestLanding) {
-  const float dx = profile.step;
-  const auto& pts = profile.points;
-  if (pts.size() < 3 || !pts[0]) return {};
+namespace {
+
+// Below every ground of the profile and the start: a flight this far under it meets nothing.
+float Lowest(const Profile& profile, Vec2 start) {
   float lowest = start.y;
-  for (const auto& p : pts) {
+  for (const auto& p : profile.points) {
     if (p) lowest = std::fmin(lowest, p->y);
   }
-  GroundRun run = RideGround(profile, 0, speed, 0, model.engineSpeed, false);
-  if (!run.takeOff) return {};
+  return lowest;
+}
+
+// The jump from the take-off the run up to it ends at.
+Jump JumpFrom(const Profile& profile, const GroundRun& run, RideModel model, float lowest,
+              float hardestLanding) {
+  const float dx = profile.step;
   Flight flight = FlyFrom(profile, run, run.speed, model, lowest);
   Jump jump;
   jump.takeOffX = profile.x0 + float(*run.takeOff) * dx;
@@ -403,6 +407,37 @@ Jump RideProfile(const Profile& profile, Vec2 start, float speed, RideModel mode
                       hardestLanding, kMostJumpsFollowed - 1);
   jump.outcome = made ? JumpOutcome::Lands : JumpOutcome::Falls;
   return jump;
+}
+
+bool Rideable(const Profile& profile) {
+  return profile.points.size() >= 3 && profile.points[0];
+}
+
+}  // namespace
+
+Jump RideProfile(const Profile& profile, Vec2 start, float speed, RideModel model,
+                 float hardestLanding) {
+  if (!Rideable(profile)) return {};
+  GroundRun run = RideGround(profile, 0, speed, 0, model.engineSpeed, false);
+  if (!run.takeOff) return {};
+  return JumpFrom(profile, run, model, Lowest(profile, start), hardestLanding);
+}
+
+int JumpsNotLost(const Profile& profile, Vec2 start, float speed, std::span<const RideModel> models,
+                 float hardestLanding) {
+  if (!Rideable(profile)) return int(models.size());
+  float lowest = Lowest(profile, start);
+  int n = 0;
+  GroundRun run;
+  for (size_t i = 0; i < models.size(); ++i) {
+    // The run up to the take-off depends on the engine alone.
+    if (i == 0 || models[i].engineSpeed != models[i - 1].engineSpeed) {
+      run = RideGround(profile, 0, speed, 0, models[i].engineSpeed, false);
+    }
+    n += !run.takeOff ||
+         JumpFrom(profile, run, models[i], lowest, hardestLanding).outcome != JumpOutcome::Falls;
+  }
+  return n;
 }
 
 }  // namespace track_probe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -94,5 +95,11 @@ struct Jump {
 };
 Jump RideProfile(const Profile& profile, engine::Vec2 start, float speed, RideModel model,
                  float hardestLanding);
+
+/// Under how many of `models` riding the profile at a speed does not lose the jump (no jump at
+/// all counts as not lost): RideProfile for each, with the ride up to the take-off reckoned once
+/// for neighbouring models of the same engine speed.
+int JumpsNotLost(const Profile& profile, engine::Vec2 start, float speed,
+                 std::span<const RideModel> models, float hardestLanding);
 
 }  // namespace track_probe

@@ -104,4 +104,17 @@ TEST_F(RideProfileTest, ClimbingCostsSpeedUnlessTheEngineMakesItUp) {
   EXPECT_GT(Ride(ramp, 15, kAsRidden).landingX, coasting);
 }
 
+TEST_F(RideProfileTest, JumpsNotLostCountsTheModelsRideProfileDoesNotLose) {
+  // Neighbours of one engine speed share their run-up; the coasting one does not.
+  const RideModel models[] = {{0, 1, 0.6f}, {20, 1, 0.9f}, {20, 1.08f, 1}, {0, 1.08f, 1}};
+  const Profile tracks[] = {Gap(), Gap(40), Track([](float) { return 0.0f; }), Profile{}};
+  for (const Profile& p : tracks) {
+    for (float speed : {6.0f, 12.5f, 18.0f, 24.0f}) {
+      int lost = 0;
+      for (const RideModel& m : models) lost += Ride(p, speed, m).outcome == JumpOutcome::Falls;
+      EXPECT_EQ(JumpsNotLost(p, {0, 0}, speed, models, kHardest), 4 - lost) << speed;
+    }
+  }
+}
+
 }  // namespace
