@@ -272,9 +272,15 @@ GroundRun RideGround(const Profile& profile, size_t i, float speed, float slope,
   for (; i + 1 < pts.size(); ++i) {
     const auto& here = pts[i];
     const auto& next = pts[i + 1];
-    float vx = v / std::sqrt(1 + slope * slope);
-    float arcNext = here->y + slope * dx - g * dx * dx / (2 * vx * vx);
-    if (!next || next->y < arcNext - 0.05f) return {i, v, slope};  // the ground falls away
+    if (!next) return {i, v, slope};
+    // The arc bends down from the line along the slope: ground not below that line is not below
+    // the arc either (most steps, so the arc is worked out only for the others).
+    float straightNext = here->y + slope * dx;
+    if (next->y < straightNext - 0.05f) {
+      float vx = v / std::sqrt(1 + slope * slope);
+      float arcNext = straightNext - g * dx * dx / (2 * vx * vx);
+      if (next->y < arcNext - 0.05f) return {i, v, slope};  // the ground falls away
+    }
     float rise = next->y - here->y;
     slope = rise / dx;
     float coasting = std::sqrt(std::fmax(v * v - 2 * g * rise, 4));
