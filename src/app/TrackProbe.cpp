@@ -91,9 +91,13 @@ std::optional<GroundPoint> GroundMet(const std::optional<RaycastHit>& hit) {
   return GroundPoint{hit->point.y, SurfaceAngle(hit->normal)};
 }
 
+bool IsExplosive(const Collider& c) {
+  return c.gameObject()->GetComponent<Explosion>();
+}
+
 // The top of an explosive a ray down met first: touching it ends the ride.
 std::optional<float> ExplosiveMet(const std::optional<RaycastHit>& hit) {
-  if (!hit || !hit->collider->gameObject()->GetComponent<Explosion>()) return std::nullopt;
+  if (!hit || !IsExplosive(*hit->collider)) return std::nullopt;
   return hit->point.y;
 }
 
@@ -110,10 +114,6 @@ std::optional<float> ExplosiveBelow(float x, float above) {
   return ExplosiveMet(Physics::Raycast({x, above}, {0, -1}, kProbeDepth,
                                        LayerMask::GetMask("LevelTriggers"),
                                        QueryTriggers::Collide));
-}
-
-bool IsExplosive(const Collider& c) {
-  return c.gameObject()->GetComponent<Explosion>();
 }
 
 bool IsBoostPad(const Collider& c) {
@@ -210,8 +210,8 @@ Profile SampleAhead(Vec2 from, float metres) {
   Profile p;
   p.x0 = from.x;
   float above = from.y + 20;
-  // Everything the points below look at: the rays down, a launcher's reach above the ground and
-  // a pad's on it.
+  // The box holds all the points look at: the rays down, a launcher's reach above the ground
+  // and a pad's on it.
   PiecesNear near =
       FindPiecesNear({from.x - 1, above - kProbeDepth - 1}, {from.x + metres + 1, above + 2});
   std::vector<float> xs;
@@ -384,10 +384,6 @@ bool RidesOn(const Profile& profile, size_t landing, float speed, const RideMode
   }
   return false;
 }
-
-}  // namespace
-
-namespace {
 
 // Below every ground of the profile and the start: a flight this far under it meets nothing.
 float Lowest(const Profile& profile, Vec2 start) {

@@ -74,8 +74,10 @@ class PhysicsWorld {
                                     uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
                                     QueryTriggers triggers = QueryTriggers::Ignore);
   /// What rays straight down from height `top` meet within `depth` metres, one for each of `xs`
-  /// (in increasing order), each as Raycast finds it. One walk of the broad-phase tree serves
-  /// them all: a probe of the ground at many points costs little more than one ray.
+  /// (in increasing order), each as Raycast finds it (of two shapes met at the very same
+  /// distance, either). One query of the broad-phase tree finds the shapes for them all, and
+  /// each ray tests only those whose boxes span its x: a probe of the ground at many points costs
+  /// a small part of as many rays.
   std::vector<std::optional<RaycastHit>> RaycastDown(
       std::span<const float> xs, float top, float depth,
       uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
