@@ -8,7 +8,6 @@
 #include "app/GameFiles.h"
 #include "app/Runs.h"
 #include "platform/core/Random.h"
-#include "race/BodyTrigger.h"
 
 namespace fs = std::filesystem;
 
@@ -28,9 +27,6 @@ void BM_HeadlessSimpleLevel(benchmark::State& state) {
          (fs::path(RIDGEFLIP_SOURCE_DIR) / "content").string(), "--mode", "0", "--level",
          std::to_string(state.range(0)), "--autopilot", "--report", report.string()});
     engine::Random::InitState(1);
-    // The finish flag outlives a race in the process; the next race's watch would read the
-    // last one's finish before its own vehicle is placed and call the race failed at 5 s.
-    BodyTrigger::finish = false;
     GameFiles files;
     if (!OpenGameFiles(parsed.options, files).empty()) {
       state.SkipWithError("cannot open the game files");

@@ -37,6 +37,8 @@ void RaceWatch::Update() {
     outcome_ = RaceOutcome::Failed;
     return;
   }
+  // The finish and crash flags are the last race's until this race's vehicle is in place.
+  if (!bike) return;
   double now = Time::time();
   if (BodyTrigger::finish && !finishAt) finishAt = now;
   bool crashed = Motorcycle_Controller::crashed;

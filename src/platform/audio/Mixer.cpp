@@ -132,6 +132,20 @@ void Mixer::SetPlayObserver(std::function<void(const AudioClip&, const VoiceSett
   playObserver = std::move(observer);
 }
 
+namespace {
+
+// Output frames, from 1, until a clip position moving `step` a frame from `start` reaches
+// `length`: the first n with start + n * step >= length, worked out with that same expression so
+// that skipping ends a clip on the very frame mixing would.
+long FramesToEnd(double start, double step, int length) {
+  long n = std::max(1L, long(std::ceil((length - start) / step)));
+  while (n > 1 && start + double(n - 1) * step >= length) --n;
+  while (start + double(n) * step < length) ++n;
+  return n;
+}
+
+}  // namespace
+
 template <bool kSounding>
 void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   const AudioClip& clip = *v.clip;
@@ -139,25 +153,36 @@ void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   const int channels = clip.channels;
   const float* data = clip.samples.data();
   const double step = double(v.pitch) * clip.sampleRate / outputRate;
-  // Worked on in locals: kept in registers rather than stored back every frame.
-  double position = v.position;
+  // The position is worked out afresh from where this pass began (and from each wrap), not summed
+  // frame by frame: it carries no growing error, and a skip can jump straight to it.
+  double start = v.position;
+  long moved = 0;
+  double position = start;
   float gain = v.gain;
   // Moves one frame on; false once a one-shot has played to its end.
   auto advance = [&] {
-    position += step;
+    position = start + double(++moved) * step;
     if (position >= length) {
       if (!v.loop) {
         v.state = VoiceState::Free;
         return false;
       }
-      position = std::fmod(position, double(length));
+      start = position = std::fmod(position, double(length));
+      moved = 0;
     }
     return true;
   };
   if (!kSounding && v.state == VoiceState::Playing && gain == v.targetGain) {
-    // A steady gain glides nowhere, so only the position moves (the common case, and twice as
-    // quick without the glide's chain of dependent steps).
-    for (int f = 0; f < frames; ++f) {
+    // A steady gain glides nowhere, so only the position moves: straight to each wrap or the end.
+    long left = frames;
+    while (left > 0 && step > 0) {
+      const long toEnd = FramesToEnd(start, step, length);
+      if (toEnd > left) {
+        position = start + double(left) * step;
+        break;
+      }
+      moved = toEnd - 1;
+      left -= toEnd;
       if (!advance()) break;
     }
     v.position = position;

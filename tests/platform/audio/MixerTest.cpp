@@ -39,7 +39,12 @@ int FramesUntilSilent(Mixer& mixer, VoiceId id) {
   return frames;
 }
 
-TEST(Mixer, SkippingMovesTheVoicesExactlyAsMixingDoes) {
+// Block sizes: small uneven ones, and a frame's worth at a device rate, in which a short loop
+// wraps many times and a one-shot ends inside one block.
+class SkippingAsMixing : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SkippingAsMixing, MovesTheVoicesExactlyAsMixingDoes) {
+  const auto [firstBlock, growth] = GetParam();
   Mixer mixed(kRate), skipped(kRate);
   std::vector<VoiceId> voices[2];
   for (int m = 0; m < 2; ++m) {
@@ -47,8 +52,10 @@ TEST(Mixer, SkippingMovesTheVoicesExactlyAsMixingDoes) {
     voices[m].push_back(mixer.Play(Ramp(300), {1.0f, 1.3f, false}));  // ends on its own
     voices[m].push_back(mixer.Play(Ramp(257), {0.5f, 0.7f, true}));   // loops on
     voices[m].push_back(mixer.Play(Ramp(900), {0.8f, 1.0f, false}));  // stopped below
+    voices[m].push_back(mixer.Play(Ramp(31), {1.0f, 2.9f, true}));    // wraps often
+    voices[m].push_back(mixer.Play(Ramp(40), {1.0f, 0.0f, false}));   // held still
   }
-  std::vector<float> out(2 * 64);
+  std::vector<float> out(2 * 2000);
   for (int chunk = 0; chunk < 20; ++chunk) {
     if (chunk == 3) {
       mixed.Stop(voices[0][2]);
@@ -58,7 +65,7 @@ TEST(Mixer, SkippingMovesTheVoicesExactlyAsMixingDoes) {
       mixed.SetVolume(voices[0][1], 0.1f);
       skipped.SetVolume(voices[1][1], 0.1f);
     }
-    const int frames = 7 + chunk * 3;
+    const int frames = firstBlock + chunk * growth;
     mixed.Mix(out.data(), frames);
     skipped.Skip(frames);
     for (size_t v = 0; v < voices[0].size(); ++v) {
@@ -69,7 +76,13 @@ TEST(Mixer, SkippingMovesTheVoicesExactlyAsMixingDoes) {
   EXPECT_FALSE(skipped.IsPlaying(voices[1][0]));
   EXPECT_TRUE(skipped.IsPlaying(voices[1][1]));
   EXPECT_FALSE(skipped.IsPlaying(voices[1][2]));
+  EXPECT_TRUE(skipped.IsPlaying(voices[1][3]));
+  EXPECT_TRUE(skipped.IsPlaying(voices[1][4]));
 }
+
+INSTANTIATE_TEST_SUITE_P(Mixer, SkippingAsMixing,
+                         ::testing::Values(std::pair{7, 3}, std::pair{800, 0},
+                                           std::pair{1999, -97}));
 
 TEST(Mixer, SilentClipPlaysAsLongAsItsLengthAndMixesAsSilence) {
   auto silent = std::make_shared<AudioClip>();

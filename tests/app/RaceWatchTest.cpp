@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "app/RaceWatch.h"
+#include "race/BodyTrigger.h"
+#include "track/TrackScene.h"
+
+namespace {
+
+// The finish and crash flags are statics: a second race in the same process starts with the
+// first one's still set until its own vehicle and rider are in place.
+class RaceWatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene.gameManager->playerBike = nullptr;
+    watch = scene.world.CreateObject("Watch")->AddComponent<RaceWatch>();
+    BodyTrigger::finish = true;
+    Motorcycle_Controller::crashed = true;
+  }
+  void TearDown() override {
+    BodyTrigger::finish = false;
+    Motorcycle_Controller::crashed = false;
+  }
+  void Seconds(double s) { scene.Frames(int(s / 0.02) + 1); }
+
+  tracktest::TrackScene scene;
+  RaceWatch* watch = nullptr;
+};
+
+TEST_F(RaceWatchTest, TheLastRacesFlagsCountForNothingBeforeTheVehicleIsInPlace) {
+  scene.bike->gameObject()->SetActive(false);  // not assembled yet: its rider has not started
+  Seconds(RaceWatch::kOfferWaitSeconds + 1);
+  EXPECT_FALSE(watch->outcome().has_value());
+  RaceReport report;
+  watch->Fill(report);
+  EXPECT_EQ(report.crashes, 0);
+}
+
+TEST_F(RaceWatchTest, AFinishThatCompletesNothingFailsOnceTheVehicleIsInPlace) {
+  Motorcycle_Controller::crashed = false;
+  scene.gameManager->playerBike = scene.bike;
+  scene.Frames(1);  // the rider's trigger clears the flag as it starts
+  BodyTrigger::finish = true;
+  Seconds(RaceWatch::kOfferWaitSeconds + 1);
+  ASSERT_TRUE(watch->outcome().has_value());
+  EXPECT_EQ(*watch->outcome(), RaceOutcome::Failed);
+}
+
+}  // namespace
