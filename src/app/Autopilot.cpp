@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "app/TrackProbe.h"
 #include "data/EconomyManager.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/FuelSystem.h"
 #include "race/GameManager.h"
@@ -25,29 +25,63 @@ namespace {
 constexpr const char* kButtonNames[] = {"Accelerate", "Brake", "Reverse", "Left",
                                         "Right",      "Hop",   "Eject"};
 constexpr float kLookAheadSeconds = 4;  // how far along its flight the landing is searched
-constexpr float kPlanMetres = 70;       // how far ahead the next jump is planned
+constexpr float kPlanMetres = 120;      // far enough ahead to see where the fastest flight lands
 constexpr int kPlanEveryFrames = 4;
 constexpr float kSettleSeconds = 0.4f;  // airtime kept after a flip to line up the landing
 constexpr float kFlipSeconds = 0.9f;    // a flip's turn at full lean
 constexpr int kMostFlips = 2;
-constexpr float kFrontFlipSpeed = 12;  // metres per second
-constexpr float kGoRoundDegrees = 70;  // tipped back this far, the frame goes on round
-constexpr float kBackFlipRate = 450;   // degrees per second, a back lean's turn
-constexpr float kStuckSpeed = 0.5f;    // metres per second
+constexpr float kFlipDecisionSeconds = 0.3f;  // of a flight, for planning its flips
+constexpr float kFrontFlipSpeed = 12;         // metres per second
+constexpr float kGoRoundDegrees = 70;         // tipped back this far, the frame goes on round
+constexpr float kBackFlipRate = 450;          // degrees per second, a back lean's turn
+constexpr float kStuckSpeed = 0.5f;           // metres per second
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kReverseSeconds = 1.0f;
 constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts leaning forward
 constexpr float kLipLean = 12;        // degrees below the ramp's slope
 constexpr float kLongestFlightSeconds = 6;
-constexpr float kRestingSeconds = 2;      // still, and no wheel on the ground
+constexpr float kRestingSeconds = 2;  // still, and no wheel on the ground
+constexpr float kOnItsBackDegrees = 90;
+constexpr float kBoggedSeconds = 3;  // without a metre of headway
+constexpr float kHeadwayMetres = 1;
 constexpr float kRationedLeanSlack = 40;  // degrees more off target before a lean
 constexpr float kRetryMetres = 40;        // before an earlier crash the speed is capped
 constexpr float kFirstRetrySpeed = 16, kRetryStep = 3, kSlowestRetrySpeed = 7;
 constexpr float kWheelDrop = 1;        // metres below the frame's centre a flight is followed from
-constexpr float kHardestLanding = 13;  // metres per second into the surface a landing takes
+constexpr float kHardestLanding = 15;  // metres per second into the surface a landing takes
 constexpr float kLooseObjectsMetres = 10;  // ahead a box pile slows the vehicle down
 constexpr float kLooseObjectsSpeed = 12;   // metres per second
-constexpr float kMostLiftShare = 1.0f;     // of the weight a lean's push may match
+constexpr float kBoostedSpeed = 33;        // metres per second, only after a boost pad
+// The ways a jump is reckoned: slow, the climb costing speed and the landing much of it; as
+// ridden, the engine keeping the speed up a ramp (to about its top speed); and lively, with a
+// livelier launch than the ramp alone gives.
+constexpr float kEngineSpeed = 20;  // metres per second
+constexpr RideModel kTakeOffModels[] = {
+    {0, 1, 0.6f}, {kEngineSpeed, 1, 0.9f}, {kEngineSpeed, 1.08f, 1}};
+constexpr int kTakeOffModelCount = int(std::size(kTakeOffModels));
+constexpr float kPlanSpeedStep = 1;     // metres per second between the speeds tried
+constexpr float kSlowestPlanSpeed = 6;  // metres per second
+constexpr float kMostSpeedGain = 4;     // metres per second above the current speed tried
+constexpr float kRunUpMetres = 30;      // a jump nearer than this may want a longer run-up
+constexpr float kRunUpMargin = 4;       // metres more than the speed wanted takes
+constexpr int kMostRunUps = 2;          // for one take-off
+constexpr float kSamePlaceMetres = 3;   // between take-offs counted as one
+constexpr float kProbeHeight = 20;      // metres above the vehicle the ground is searched from
+constexpr float kRunUpBackSpeed = 3;    // metres per second backing off
+constexpr float kBraking = 6;           // metres per second squared, the brakes held
+constexpr float kStopShortMetres = 1;   // of the lip, stopping to back off
+constexpr float kLongestRunUpSeconds = 6;
+
+// How surely a speed lands: under how many of the ways the take-off may turn out. Falling into a
+// gap, slamming into a face steeper than the arc, or landing where the next jump cannot be made,
+// is lost.
+int Landings(const Profile& ahead, Vec2 at, float speed) {
+  int n = 0;
+  for (const RideModel& model : kTakeOffModels) {
+    n += RideProfile(ahead, at, speed, model, kHardestLanding).outcome != JumpOutcome::Falls;
+  }
+  return n;
+}
 
 }  // namespace
 
@@ -87,14 +121,11 @@ float Autopilot::RetrySpeed(float x) const {
   return std::fmax(kSlowestRetrySpeed, kFirstRetrySpeed - kRetryStep * float(tries / 2));
 }
 
-bool Autopilot::LeanLifts(Motorcycle_Controller& bike) const {
-  // A lean pushes the frame along its up direction in proportion to the squared speed: past a
-  // share of the weight it carries the vehicle off the ground, or ever higher in the air.
-  float mass = 0;
-  for (Rigidbody* part : bike.gameObject()->GetComponentsInChildren<Rigidbody>())
-    mass += part->mass;
-  float lift = bike.wheelieStrength * bike.body->velocity().SqrLength() / 100;
-  return lift > kMostLiftShare * mass * -Physics::gravity().y;
+bool Autopilot::LeanThrowsAbout(const Motorcycle_Controller& bike) const {
+  // A lean's push grows with the squared speed up to the frame's weight, where the controller
+  // caps it (at about 24 m/s for the first vehicle). At boosted speeds, well past that, the push
+  // and the lean's torque at once throw the vehicle about more than they turn it.
+  return bike.body->velocity().Length() > kBoostedSpeed;
 }
 
 int Autopilot::WantedFlipDirection(float speed) const {
@@ -154,7 +185,8 @@ void Autopilot::Update() {
     crashNoted = bike && Motorcycle_Controller::crashed;
     ReleaseAll();
     wasInAir = false;
-    stuckSeconds = reverseSeconds = 0;
+    stuckSeconds = reverseSeconds = boggedSeconds = 0;
+    runUpX = -1e9f;
     planCountdown = 0;
     return;
   }
@@ -166,6 +198,18 @@ void Autopilot::Update() {
 void Autopilot::Ride(Motorcycle_Controller& bike) {
   Hold(kHop, false);
   Hold(kEject, false);
+  // Bogged down and bouncing on the spot, no headway for a while: hop out.
+  float x = bike.body->position().x;
+  boggedSeconds += Time::deltaTime();
+  if (x > headwayX + kHeadwayMetres || runUpX > -1e8f || reverseSeconds > 0) {
+    headwayX = x;
+    boggedSeconds = 0;
+  }
+  if (boggedSeconds > kBoggedSeconds) {
+    headwayX = x;
+    boggedSeconds = 0;
+    Hold(kHop, true);
+  }
   if (WheelTouches(*bike.rearWheel) || WheelTouches(*bike.frontWheel)) {
     RideOnGround(bike);
     wasInAir = false;
@@ -180,22 +224,49 @@ void Autopilot::Plan(Motorcycle_Controller& bike) {
   Vec2 at = bike.body->position();
   float speed = bike.body->velocity().Length();
   Profile ahead = SampleAhead(at, kPlanMetres);
-  Jump jump = RideProfile(ahead, at, speed);
+  Jump jump = RideProfile(ahead, at, speed, kTakeOffModels[1], kHardestLanding);
   takeOffMetres = jump.outcome == JumpOutcome::NoJump ? 1e9f : jump.takeOffX - at.x;
   safeSpeed = 1e9f;
-  // Falling into a gap, or slamming into a face steeper than the arc, is lost.
-  auto lost = [](const Jump& j) {
-    return j.outcome == JumpOutcome::Falls ||
-           (j.outcome == JumpOutcome::Lands && j.landingImpact > kHardestLanding);
-  };
-  if (!lost(jump)) return;
-  // Too fast for the far side: the fastest slower speed that lands (a gap wants a run-up, so
-  // one that only lands faster is left to full throttle).
-  for (float v = speed - 2; v >= 6; v -= 2) {
-    if (!lost(RideProfile(ahead, at, v))) {
-      safeSpeed = v;
-      return;
+  onLauncher = !ahead.points.empty() && ahead.points[0] && ahead.points[0]->underLauncher;
+  if (jump.outcome == JumpOutcome::NoJump) return;
+
+  // The speed nearest the current one that lands most surely: slower is braked to, faster (as
+  // far as the engine reaches) asks for full throttle.
+  int most = Landings(ahead, at, speed);
+  float best = speed;
+  float fastest = std::fmin(speed + kMostSpeedGain, std::fmax(speed, kEngineSpeed));
+  for (float step = kPlanSpeedStep; most < kTakeOffModelCount; step += kPlanSpeedStep) {
+    bool slowerLeft = speed - step >= kSlowestPlanSpeed, fasterLeft = speed + step <= fastest;
+    if (!slowerLeft && !fasterLeft) break;
+    for (float v : {speed - step, speed + step}) {
+      if ((v < speed && !slowerLeft) || (v > speed && !fasterLeft)) continue;
+      if (int n = Landings(ahead, at, v); n > most) {
+        most = n;
+        best = v;
+      }
     }
+  }
+  if (best < speed) safeSpeed = best;
+  if (most < kTakeOffModelCount) PlanRunUp(ahead, at, speed, jump.takeOffX, most);
+}
+
+void Autopilot::PlanRunUp(const Profile& ahead, Vec2 at, float speed, float takeOffX, int most) {
+  // Only where it can still stop short of the lip, and where the ground behind carries it.
+  float reach = std::sqrt(speed * speed + 2 * kThrottleAcceleration * takeOffMetres);
+  bool canStop = speed * speed / (2 * kBraking) < takeOffMetres - kStopShortMetres;
+  if (takeOffMetres > kRunUpMetres || !canStop) return;
+  float wanted = 0;
+  for (float v = std::ceil(reach); v <= kTopSpeed && wanted == 0; v += kPlanSpeedStep) {
+    if (Landings(ahead, at, v) > most) wanted = v;
+  }
+  if (wanted == 0) return;
+  int tries = 0;
+  for (float place : runUpPlaces) tries += std::fabs(place - takeOffX) < kSamePlaceMetres;
+  float from = takeOffX - (wanted * wanted / (2 * kThrottleAcceleration) + kRunUpMargin);
+  if (tries < kMostRunUps && GroundAllAlong(at.x, from - 2, at.y + kProbeHeight)) {
+    runUpX = from;
+    runUpSeconds = 0;
+    runUpPlaces.push_back(takeOffX);
   }
 }
 
@@ -240,6 +311,20 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
     Steer(angle, spin, angle - pitch, 20, 0.2f);
     return;
   }
+  if (runUpX > -1e8f) {
+    runUpSeconds += dt;
+    if (body.position().x > runUpX && runUpSeconds < kLongestRunUpSeconds) {
+      // Reverse only drives once stopped (held while rolling on, it leaves the wheels free);
+      // slowly, to stop where the run-up starts.
+      bool rollingOn = body.velocity().x > kStuckSpeed;
+      Hold(kAccelerate, false);
+      Hold(kBrake, rollingOn);
+      Hold(kReverse, !rollingOn && -body.velocity().x < kRunUpBackSpeed);
+      Steer(angle, spin, angle - pitch, 20, 0.2f);
+      return;
+    }
+    runUpX = -1e9f;
+  }
   Hold(kReverse, false);
 
   // The throttle: open unless too fast for the jump ahead, or rearing up.
@@ -248,7 +333,10 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // aside.
   if (LooseObjectsAhead(body.position(), kLooseObjectsMetres))
     cap = std::fmin(cap, kLooseObjectsSpeed);
-  bool tooFast = speed > cap + 0.5f;
+  // Rolling back (after backing off), the throttle only lets the wheels turn freely: brake first.
+  bool rollingBack = body.velocity().x < -kStuckSpeed;
+  // In a launcher's push, braking only lengthens the push: the speed is kept as it came.
+  bool tooFast = (speed > cap + 0.5f && !onLauncher) || rollingBack;
   Hold(kBrake, tooFast);
   Hold(kAccelerate, !tooFast && pitch < 35);
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
@@ -257,7 +345,7 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // With the leans rationed, none is spent on the lip: the flight may need it more.
   bool atLip = takeOffMetres < speed * kLipSeconds && leanSlack == 0;
   float target = angle - pitch - (atLip ? kLipLean : 0);
-  Steer(angle, spin, target, LeanLifts(bike) ? 40 : (atLip ? 4 : 15) + leanSlack, 0.2f);
+  Steer(angle, spin, target, LeanThrowsAbout(bike) ? 40 : (atLip ? 4 : 15) + leanSlack, 0.2f);
 }
 
 void Autopilot::RideInAir(Motorcycle_Controller& bike) {
@@ -271,24 +359,29 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   Landing landing =
       PredictLanding(body.position() - Vec2{0, kWheelDrop}, body.velocity(), kLookAheadSeconds);
   airSeconds = wasInAir ? airSeconds + Time::deltaTime() : 0;
-  bool restingOffWheels = airSeconds > kRestingSeconds && body.velocity().Length() < kStuckSpeed;
-  if (restingOffWheels ||
-      (!landing.found && (body.velocity().y < -25 || airSeconds > kLongestFlightSeconds))) {
+  // Perched upright on something a hop may still free it; lying on its back nothing will.
+  bool still = body.velocity().Length() < kStuckSpeed;
+  bool onItsBack = std::fabs(Wrap180(angle)) > kOnItsBackDegrees;
+  bool restingOffWheels = airSeconds > kRestingSeconds && still && onItsBack;
+  if (restingOffWheels || (!landing.found && (body.velocity().y < -25 ||
+                                              (airSeconds > kLongestFlightSeconds && !still)))) {
     // Lying on its back, falling or carried off with no ground in sight: a player would bail
     // out and revive.
     Hold(kEject, true);
     return;
   }
   float landingSeconds = landing.found ? landing.seconds : kLookAheadSeconds;
-  if (!wasInAir) {
-    // Take-off: as many flips as the airtime allows.
+  // Take-off: as many flips as the airtime allows. The first moments' view of the landing may be
+  // of the ramp itself, so a flip still wanted is looked at again for a little while.
+  int direction = WantedFlipDirection(body.velocity().Length());
+  if (!wasInAir || (airSeconds < kFlipDecisionSeconds && !flipPlanned && direction != 0)) {
     int flips = 0;
-    int direction = WantedFlipDirection(body.velocity().Length());
     while (direction != 0 && landing.found && flips < kMostFlips &&
            float(flips + 1) * kFlipSeconds + kSettleSeconds < landingSeconds) {
       ++flips;
     }
     landingAngle = angle + Wrap180(landing.groundAngle - angle) + float(direction * 360 * flips);
+    flipPlanned = flips > 0;
   }
   // The ground ahead may tilt otherwise than it looked at take-off.
   landingAngle += Wrap180(landing.groundAngle - landingAngle);
@@ -304,6 +397,6 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   if (over > kGoRoundDegrees && spin > 0 && (360 - over) / kBackFlipRate + 0.2f < landingSeconds) {
     landingAngle += 360;
   }
-  // Too fast for a lean to only turn the frame: only a landing far off the mark is worth it.
-  Steer(angle, spin, landingAngle, LeanLifts(bike) ? 60 : 6 + leanSlack, 0.25f);
+  // At a boosted speed only a landing far off the mark is worth a lean.
+  Steer(angle, spin, landingAngle, LeanThrowsAbout(bike) ? 60 : 6 + leanSlack, 0.25f);
 }

@@ -146,6 +146,10 @@ void Motorcycle_Controller::Start() {
     }
   }
 
+  if (Rigidbody* rider = hips ? hips->gameObject()->GetComponent<Rigidbody>() : nullptr) {
+    hipsRest_ = (rider->position() - body->position()).Rotated(-body->rotation());
+  }
+
   // The tuning's speed is radians per second; the engine's spin limit is degrees per second.
   frontWheel->maxAngularVelocity = speed * kRad2Deg;
   rearWheel->maxAngularVelocity = speed * kRad2Deg;
@@ -308,6 +312,7 @@ void Motorcycle_Controller::ResetKeysAndBailout() {
 void Motorcycle_Controller::FixedUpdate() {
   float dt = Time::fixedDeltaTime();
   EndSlowDown();
+  CancelHipsPullTurn();
   if (isControllable && HasWheels()) {
     float frameSpeed = body->velocity().Length();
     if (accelerate && !brake) {
@@ -366,6 +371,20 @@ void Motorcycle_Controller::FixedUpdate() {
   }
   AfterFinishBraking();
   RotationLock();
+}
+
+void Motorcycle_Controller::CancelHipsPullTurn() {
+  // The hips' pull acts on the frame at the lean target and on the hips where they are. The limbs
+  // keep the hips from reaching a lean target, so the two points stay apart and the pair of
+  // forces turns the whole vehicle: long after a lean was let go, a vehicle in the air would go
+  // on pitching by itself. Once let go, the frame gives that turn back. While a lean or a hop
+  // pose is held, the turn is part of the lean the vehicle is tuned for.
+  if (left || right || justHopped) return;
+  Rigidbody* rider = hips ? hips->gameObject()->GetComponent<Rigidbody>() : nullptr;
+  Rigidbody* frame = hips ? hips->connectedBody.Get() : nullptr;
+  if (!rider || !frame || !hips->IsActive()) return;
+  Vec2 target = frame->position() + (hipsRest_ + hips->targetPosition).Rotated(frame->rotation());
+  frame->AddTorque(-Vec2::Cross(rider->position() - target, hips->reactionForce()));
 }
 
 void Motorcycle_Controller::DirtRule() {

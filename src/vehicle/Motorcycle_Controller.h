@@ -160,6 +160,7 @@ class Motorcycle_Controller final : public engine::Behaviour {
   void GroundRays();
   void AfterFinishBraking();
   void RotationLock();
+  void CancelHipsPullTurn();
   float ClampPitch(float p) const;
   engine::Sequence InitializeCamera();
   engine::Sequence PlayerEjectCoroutine();
@@ -176,4 +177,7 @@ class Motorcycle_Controller final : public engine::Behaviour {
   // applied, each step.
   std::optional<float> wheelDragBeforeSlowDown_;
   bool slowedSinceLastStep_ = false;
+  // Where the hips sit on the frame with no lean, in the frame's axes: the pose the hips joint
+  // was made in.
+  engine::Vec2 hipsRest_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/SaveFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -240,6 +242,35 @@ TEST_F(VehicleFixture, FallingFarBelowTheLastGroundIsACrash) {
   EXPECT_LT(fallen, FellOffTrack::kFallDepth + 2) << "as soon as it is that deep";
   Frames(5);
   EXPECT_TRUE(Motorcycle_Controller::crashed) << "the crash step runs";
+}
+
+// The rider's hips stay in the lean pose once a lean in the air is let go; that shifts weight,
+// but must not go on turning the vehicle: only the frame's own drag slows the turn it was given.
+class LeanLetGoInTheAir : public VehicleFixture {
+ protected:
+  void Run(const char* lean) {
+    Build({.startHeight = 30}, 1);
+    for (Rigidbody* rb : mc->gameObject()->GetComponentsInChildren<Rigidbody>())
+      rb->SetVelocity({10, 10});
+    Hold(lean);
+    Frames(30);
+    Release(lean);
+    Frames(1);
+    float letGo = mc->body->angularVelocity();
+    ASSERT_GT(std::fabs(letGo), 100) << "the lean turned it";
+    Frames(60);
+    ASSERT_TRUE(mc->inAir && mc->inAirFrontWheel);
+    float kept = mc->body->angularVelocity() / letGo;
+    EXPECT_GT(kept, 0.4f) << "the turn goes on the same way";
+    EXPECT_LT(kept, 1.0f) << "nothing speeds it up";
+  }
+};
+
+TEST_F(LeanLetGoInTheAir, Back) {
+  Run("Left");
+}
+TEST_F(LeanLetGoInTheAir, Forward) {
+  Run("Right");
 }
 
 TEST_F(VehicleFixture, LeaningAtABoostedSpeedInTheAirNeverLiftsTheVehicleOff) {
