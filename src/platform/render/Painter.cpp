@@ -67,8 +67,14 @@ SDL_BlendMode PremultipliedBlend() {
 
 }  // namespace
 
+// Frames a group's draws must come the same before they are drawn into its picture: each
+// drawing of it sets the frame aside for another target, which a group that changes every few
+// frames (a gauge, a clock) would pay again and again.
+constexpr int kStillFrames = 4;
+
 struct Painter::Cache::State {
   std::vector<Batch> shown;  // the last draws recorded
+  int sameFrames = 0;        // frames in a row that recorded `shown`
   bool drawn = false;        // the picture holds `shown`
   std::unique_ptr<Texture> picture;
   SDL_Rect place{};  // where the picture's used part goes on screen
@@ -449,8 +455,9 @@ void Painter::EndCached() {
   if (!SameBatches(impl_->recorded, cache.shown)) {
     // Changed since the last frame: drawn as it is until it holds still.
     cache.shown = std::move(impl_->recorded);
+    cache.sameFrames = 0;
     cache.drawn = false;
-  } else if (!cache.drawn) {
+  } else if (++cache.sameFrames >= kStillFrames && !cache.drawn) {
     DrawPicture(cache);
   }
   if (!cache.drawn) {

@@ -112,9 +112,9 @@ class Painter {
   /// is recorded: draw as usual) on the software renderer, under a clip, into a picture or
   /// inside another cached group.
   bool BeginCached(Cache& cache);
-  /// Shows what was recorded. Draws that came the same as the frame before are shown from the
-  /// cache's picture, drawn once, so a still group costs one textured rectangle; draws that
-  /// change are drawn as they are. Pictures drawn inside must keep their pixels.
+  /// Shows what was recorded. Draws that have come the same for a few frames in a row are shown
+  /// from the cache's picture, drawn once, so a still group costs one textured rectangle; draws
+  /// that change are drawn as they are. Pictures drawn inside must keep their pixels.
   void EndCached();
 
   /// Sends what is queued to the renderer. Shapes are queued and drawn in as few calls as the

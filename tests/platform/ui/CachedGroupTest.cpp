@@ -124,8 +124,9 @@ class CachedGroupTest : public ::testing::Test {
 TEST_F(CachedGroupTest, AStillGroupLooksTheSameFromItsPictureAndAChangeShowsAtOnce) {
   Image plain = Uncached();
   int plainCalls = gl.painter->drawCallsLastFrame();
-  for (int frame = 0; frame < 3; ++frame) {
-    // The first frame records the group, the second draws its picture, the third reuses it.
+  for (int frame = 0; frame < 8; ++frame) {
+    // The first frames draw the group as it is; once it has held still it is drawn into its
+    // picture, which the later frames show.
     Image cached = Frame();
     EXPECT_LE(LargestDifference(plain, cached), 2) << "frame " << frame;
   }
