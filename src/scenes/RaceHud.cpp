@@ -23,6 +23,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Pictures.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CachedGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -47,6 +48,18 @@ namespace {
 using widgets::Image;
 
 const Color kPill = Color::Hex(0x14213d, 0.72f);
+
+// A widget drawn from one picture while it holds still.
+template <class T>
+T* Cached(T* widget) {
+  widget->gameObject()->template AddComponent<CachedGroup>();
+  return widget;
+}
+
+GameObject* Cached(GameObject* widget) {
+  widget->AddComponent<CachedGroup>();
+  return widget;
+}
 
 // --- Building blocks, in the menu's look ---
 
@@ -126,6 +139,7 @@ GameObject* Popup(GameObject* parent, std::string name, Vec2 size, GameObject** 
     ShadowedLabel(rim->gameObject(), "Title", RectDef::At({0.5f, 1}, {size.x - 40, 64}, {0, -30}),
                   std::move(title), 52, kGold);
   }
+  Cached(rim);
   *panelOut = rim->gameObject();
   dim->gameObject()->SetActive(false);
   return dim->gameObject();
@@ -134,7 +148,7 @@ GameObject* Popup(GameObject* parent, std::string name, Vec2 size, GameObject** 
 // A pill with an icon and a value: the HUD's clock, coins and stunts.
 Text* Counter(GameObject* parent, std::string name, const RectDef& def, const char* icon,
               std::string text) {
-  UiImage* back = Image(parent, std::move(name), def, kPill, nullptr, def.size.y / 2);
+  UiImage* back = Cached(Image(parent, std::move(name), def, kPill, nullptr, def.size.y / 2));
   back->raycastTarget = false;
   Image(back->gameObject(), "Icon",
         RectDef::At({0, 0.5f}, {def.size.y + 6, def.size.y + 6}, {-8, 0}), kWhite, icon)
@@ -146,7 +160,7 @@ Text* Counter(GameObject* parent, std::string name, const RectDef& def, const ch
 
 // A horizontal gauge: a dark track and a coloured fill driven by a slider.
 Slider* Gauge(GameObject* parent, std::string name, const RectDef& def, Color fill) {
-  UiImage* back = Image(parent, std::move(name), def, kPill, nullptr, def.size.y / 2);
+  UiImage* back = Cached(Image(parent, std::move(name), def, kPill, nullptr, def.size.y / 2));
   back->raycastTarget = false;
   GameObject* area = CreateUiObject("Fill Area", back->gameObject(), RectDef::Stretch(4));
   UiImage* bar = Image(area, "Fill", RectDef::Stretch(), fill, nullptr, (def.size.y - 8) / 2);
@@ -163,7 +177,7 @@ Slider* Gauge(GameObject* parent, std::string name, const RectDef& def, Color fi
 // A control that holds a virtual button while pressed, as the keys do, with its key shown.
 Button* Control(GameObject* parent, std::string name, const RectDef& def, Color face,
                 const char* icon, std::string caption, std::string key, std::string virtualButton) {
-  GameObject* holder = CreateUiObject(name, parent, def);
+  GameObject* holder = Cached(CreateUiObject(name, parent, def));
   RectDef discDef = RectDef::Stretch();
   Image(holder, "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -6}}, face.Scaled(0.55f),
         nullptr, def.size.x / 2);
@@ -251,8 +265,8 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
   ui.inGameUIPanel = panel;
 
   // Top left: level, clock, stunts and coins.
-  UiImage* levelPill = Image(panel, "Level", RectDef::At({0, 1}, {200, 52}, {24, -22}),
-                             Color::Hex(0xe8412c, 0.9f), nullptr, 26);
+  UiImage* levelPill = Cached(Image(panel, "Level", RectDef::At({0, 1}, {200, 52}, {24, -22}),
+                                    Color::Hex(0xe8412c, 0.9f), nullptr, 26));
   levelPill->raycastTarget = false;
   ui.inGameLeveltext = LiveLabel(levelPill->gameObject(), "Text", RectDef::Stretch(), "LEVEL", 30);
   ui.currentOpenedLevel = ui.inGameLeveltext->gameObject();
@@ -274,7 +288,7 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
 
   // Top right: pause and the fuel gauge.
   GameObject* pauseHolder =
-      CreateUiObject("PauseButton", panel, RectDef::At({1, 1}, {84, 84}, {-24, -20}));
+      Cached(CreateUiObject("PauseButton", panel, RectDef::At({1, 1}, {84, 84}, {-24, -20})));
   IconButton(pauseHolder, "Pause", RectDef::At({0.5f, 0.5f}, {84, 84}), Color::Hex(0xf28a1e),
              "pause", [&ui] { ui.PauseButton(); });
   Label(pauseHolder, "Key", RectDef::At({0.5f, 0}, {80, 24}, {0, -26}), "P", 20, kGold);

@@ -46,6 +46,10 @@ bool Display::Open(std::string* error) {
       return false;
     }
     subsystems_ = SDL_INIT_VIDEO;
+    // The drawing is flat and ordered: it never tests depth or stencil, and without those
+    // buffers a software OpenGL skips their work on every pixel of every frame.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

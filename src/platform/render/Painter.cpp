@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,54 @@ int CircleSegments(float radiusPixels) {
   return std::clamp(int(8 + radiusPixels * 0.25f), 8, 64);
 }
 
+// One draw call's worth of triangles, kept by a cache.
+struct Batch {
+  SDL_Texture* texture = nullptr;
+  bool blended = false;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+bool SameBatches(const std::vector<Batch>& a, const std::vector<Batch>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].texture != b[i].texture || a[i].blended != b[i].blended ||
+        a[i].indices != b[i].indices || !SameVertices(a[i].vertices, b[i].vertices))
+      return false;
+  }
+  return true;
+}
+
+// Layers drawn into a clear picture with the usual blending leave its colours multiplied by
+// its alpha, so the picture goes over the screen as premultiplied colour.
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 }  // namespace
+
+// Frames a group's draws must come the same before they are drawn into its picture: each
+// drawing of it sets the frame aside for another target, which a group that changes every few
+// frames (a gauge, a clock) would pay again and again.
+constexpr int kStillFrames = 4;
+
+struct Painter::Cache::State {
+  std::vector<Batch> shown;  // the last draws recorded
+  int sameFrames = 0;        // frames in a row that recorded `shown`
+  bool drawn = false;        // the picture holds `shown`
+  std::unique_ptr<Texture> picture;
+  SDL_Rect place{};  // where the picture's used part goes on screen
+};
+
+Painter::Cache::Cache() : state_(std::make_unique<State>()) {}
+Painter::Cache::~Cache() = default;
 
 struct Painter::Impl {
   explicit Impl(SDL_Renderer* r) : renderer(r), glyphs(r) {}
@@ -54,13 +102,19 @@ struct Painter::Impl {
   }
   void Flush() {
     if (indices.empty()) return;
-    if (!texture)
-      SDL_SetRenderDrawBlendMode(renderer, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
-                       int(indices.size()));
-    ++drawCalls;
+    if (recording) {
+      recorded.push_back({texture, blended, vertices, indices});
+    } else {
+      Send(texture, blended, vertices, indices);
+    }
     vertices.clear();
     indices.clear();
+  }
+  void Send(SDL_Texture* tex, bool blend, const std::vector<SDL_Vertex>& v,
+            const std::vector<int>& i) {
+    if (!tex) SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), i.data(), int(i.size()));
+    ++drawCalls;
   }
   void ApplyClip() {
     hidden = false;
@@ -87,6 +141,8 @@ struct Painter::Impl {
   int drawCalls = 0, lastDrawCalls = 0;
   std::vector<SDL_Vertex> scratchVertices;
   std::vector<int> scratchIndices;
+  Cache* recording = nullptr;  // the cached group being recorded
+  std::vector<Batch> recorded;
 };
 
 Painter::Painter(SDL_Renderer* renderer)
@@ -381,6 +437,83 @@ void Painter::PopClip() {
 
 void Painter::Flush() {
   impl_->Flush();
+}
+
+bool Painter::BeginCached(Cache& cache) {
+  if (impl_->software || impl_->target || !impl_->clips.empty() || impl_->recording) return false;
+  impl_->Flush();
+  impl_->recording = &cache;
+  impl_->recorded.clear();
+  return true;
+}
+
+void Painter::EndCached() {
+  if (!impl_->recording) return;
+  impl_->Flush();
+  Cache::State& cache = *impl_->recording->state_;
+  impl_->recording = nullptr;
+  if (!SameBatches(impl_->recorded, cache.shown)) {
+    // Changed since the last frame: drawn as it is until it holds still.
+    cache.shown = std::move(impl_->recorded);
+    cache.sameFrames = 0;
+    cache.drawn = false;
+  } else if (++cache.sameFrames >= kStillFrames && !cache.drawn) {
+    DrawPicture(cache);
+  }
+  if (!cache.drawn) {
+    for (const Batch& b : cache.shown) impl_->Send(b.texture, b.blended, b.vertices, b.indices);
+  } else {
+    const SDL_Rect& r = cache.place;
+    const Texture& picture = *cache.picture;
+    float u = float(r.w) / float(picture.width()), v = float(r.h) / float(picture.height());
+    int base = impl_->Begin(picture.sdl(), true, 4);
+    SDL_Color white{255, 255, 255, 255};
+    impl_->Add({float(r.x), float(r.y)}, white, {0, 0});
+    impl_->Add({float(r.x + r.w), float(r.y)}, white, {u, 0});
+    impl_->Add({float(r.x + r.w), float(r.y + r.h)}, white, {u, v});
+    impl_->Add({float(r.x), float(r.y + r.h)}, white, {0, v});
+    impl_->Quad(base);
+  }
+  impl_->recorded.clear();
+}
+
+void Painter::DrawPicture(Cache::State& cache) {
+  // Whole pixels around what the draws cover, on the screen.
+  Vec2 screen = size();
+  float x0 = screen.x, y0 = screen.y, x1 = 0, y1 = 0;
+  for (const Batch& b : cache.shown) {
+    for (const SDL_Vertex& v : b.vertices) {
+      x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+  }
+  SDL_Rect r{int(std::floor(std::max(x0, 0.0f))), int(std::floor(std::max(y0, 0.0f))), 0, 0};
+  r.w = int(std::ceil(std::min(x1, screen.x))) - r.x;
+  r.h = int(std::ceil(std::min(y1, screen.y))) - r.y;
+  if (r.w <= 0 || r.h <= 0) return;
+  if (!cache.picture || cache.picture->width() < r.w || cache.picture->height() < r.h) {
+    cache.picture = CreateTarget(r.w, r.h);
+    if (!cache.picture) return;
+    SDL_SetTextureBlendMode(cache.picture->sdl(), PremultipliedBlend());
+    // Drawn pixel for pixel.
+    SDL_SetTextureScaleMode(cache.picture->sdl(), SDL_ScaleModeNearest);
+  }
+  SetTarget(cache.picture.get());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Moved by whole pixels, the triangles cover the same pixels as on the screen.
+  for (const Batch& b : cache.shown) {
+    std::vector<SDL_Vertex>& moved = impl_->scratchVertices;
+    moved = b.vertices;
+    for (SDL_Vertex& v : moved) {
+      v.position.x -= float(r.x);
+      v.position.y -= float(r.y);
+    }
+    impl_->Send(b.texture, b.blended, moved, b.indices);
+  }
+  SetTarget(nullptr);
+  cache.place = r;
+  cache.drawn = true;
 }
 
 void Painter::EndFrame() {

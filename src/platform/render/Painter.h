@@ -95,6 +95,28 @@ class Painter {
   /// Adds light: an additive fill (a lightning flash), `color.a` its strength.
   void AddRect(Rect rect, Color color);
 
+  /// What a group of draws showed, kept as a picture (see `BeginCached`).
+  class Cache {
+   public:
+    Cache();
+    ~Cache();
+    Cache(const Cache&) = delete;
+    Cache& operator=(const Cache&) = delete;
+
+   private:
+    friend class Painter;
+    struct State;
+    std::unique_ptr<State> state_;
+  };
+  /// Records the draws that follow, until `EndCached`, instead of drawing them. False (nothing
+  /// is recorded: draw as usual) on the software renderer, under a clip, into a picture or
+  /// inside another cached group.
+  bool BeginCached(Cache& cache);
+  /// Shows what was recorded. Draws that have come the same for a few frames in a row are shown
+  /// from the cache's picture, drawn once, so a still group costs one textured rectangle; draws
+  /// that change are drawn as they are. Pictures drawn inside must keep their pixels.
+  void EndCached();
+
   /// Sends what is queued to the renderer. Shapes are queued and drawn in as few calls as the
   /// texture and blending changes allow; anything reading the output flushes first.
   void Flush();
@@ -116,6 +138,8 @@ class Painter {
 
  private:
   struct Impl;
+  // Draws a cache's recorded draws into its picture.
+  void DrawPicture(Cache::State& cache);
   SDL_Renderer* renderer_;
   std::unique_ptr<Impl> impl_;
 };

@@ -46,7 +46,8 @@ void Collect(GameObject& object, const UiNode& node, std::vector<UiNode>& out) {
              node.alpha,
              node.interactable,
              node.blocksRaycasts,
-             childClip};
+             childClip,
+             node.depth + 1};
     ApplyGroups(child, c);
     Collect(child, c, out);
   }

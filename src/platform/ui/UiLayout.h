@@ -42,6 +42,9 @@ struct UiNode {
   bool blocksRaycasts = true;
   /// The screen rectangle the masks above clip it to, if any.
   std::optional<Rect> clip;
+  /// Steps below the canvas (the canvas is 0): a node's subtree is the nodes after it that are
+  /// deeper.
+  int depth = 0;
 };
 
 /// The canvas itself: it fills the screen, centred, at its scale.
