@@ -12,7 +12,10 @@ AudioSystem::AudioSystem(bool headless) : sounds(headless), headless(headless), 
   if (!headless) device = SdlAudioDevice::Open(mixer);
   if (device) sounds.SynthesiseAll();
   if (!device) {
+    // Nobody hears a machine without a sound card: its clips need only their lengths, and
+    // building real ones when they first play would stall the frames that play them.
     this->headless = true;
+    sounds = SoundBank(true);
     device = std::make_unique<NullAudioDevice>(mixer);
   }
   current = this;

@@ -10,8 +10,8 @@
 namespace engine {
 
 /// The process's audio: the mixer, where its output goes, and the synthesised clips (all built
-/// at start-up with a sound card; headless, each when first asked for, silent: the voices only
-/// have to end on time). The one made last is `Current()` until it is destroyed.
+/// at start-up with a sound card; headless or without a card, each when first asked for,
+/// silent: the voices only have to end on time). The one made last is `Current()` until it is destroyed.
 class AudioSystem {
  public:
   /// Headless: the null device and no SDL audio at all. Otherwise the sound card, or the null
