@@ -37,6 +37,34 @@ bool Allowed(b2Fixture* f, uint32_t layerMask, QueryTriggers triggers) {
   return (layerMask & LayerMask::Bit(ColliderOf(f)->gameObject()->layer)) != 0;
 }
 
+// What a ray met: the fixture, and where along the ray from `from` to `to` (a fraction).
+struct RayMet {
+  b2Fixture* fixture = nullptr;
+  b2Vec2 point, normal;
+  float fraction = 1;
+};
+
+// Tests one proxy's piece against the ray as b2World::RayCast does, keeping it when met.
+bool MeetPiece(b2Fixture* f, int32 child, const b2RayCastInput& input, RayMet& met) {
+  b2RayCastOutput output;
+  if (!f->RayCast(&output, input, child)) return false;
+  met.fixture = f;
+  met.point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+  met.normal = output.normal;
+  met.fraction = output.fraction;
+  return true;
+}
+
+RaycastHit HitOf(const RayMet& met, float rayLength) {
+  RaycastHit hit;
+  hit.collider = ColliderOf(met.fixture);
+  hit.rigidbody = hit.collider->attachedRigidbody();
+  hit.point = FromB2(met.point);
+  hit.normal = FromB2(met.normal);
+  hit.distance = met.fraction * rayLength;
+  return hit;
+}
+
 }  // namespace
 
 /// Box2D asks it whether two fixtures may touch: the layer matrix and the ignored pairs decide.
@@ -285,20 +313,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
     const b2BroadPhase* broadPhase;
     uint32_t mask;
     QueryTriggers triggers;
-    b2Fixture* fixture = nullptr;
-    b2Vec2 point, normal;
-    float fraction = 1;
+    RayMet met;
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
       auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
       b2Fixture* f = proxy->fixture;
       if (!Allowed(f, mask, triggers)) return -1;  // look through it
-      b2RayCastOutput output;
-      if (!f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
-      fixture = f;
-      point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
-      normal = output.normal;
-      fraction = output.fraction;
-      return output.fraction;  // only nearer ones from now on
+      if (!MeetPiece(f, proxy->childIndex, input, met)) return input.maxFraction;
+      return met.fraction;  // only nearer ones from now on
     }
   } closest;
   closest.broadPhase = &b2_->GetContactManager().m_broadPhase;
@@ -309,14 +330,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
   input.p1 = ToB2(origin);
   input.p2 = ToB2(origin + unit * maxDistance);
   closest.broadPhase->RayCast(&closest, input);
-  if (!closest.fixture) return std::nullopt;
-  RaycastHit hit;
-  hit.collider = ColliderOf(closest.fixture);
-  hit.rigidbody = hit.collider->attachedRigidbody();
-  hit.point = FromB2(closest.point);
-  hit.normal = FromB2(closest.normal);
-  hit.distance = closest.fraction * maxDistance;
-  return hit;
+  if (!closest.met.fixture) return std::nullopt;
+  return HitOf(closest.met, maxDistance);
 }
 
 std::vector<std::optional<RaycastHit>> PhysicsWorld::RaycastDown(std::span<const float> xs,
@@ -368,24 +383,13 @@ std::vector<std::optional<RaycastHit>> PhysicsWorld::RaycastDown(std::span<const
     input.maxFraction = 1.0f;
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + Vec2{0, -1} * depth);
-    b2Fixture* closest = nullptr;
-    b2Vec2 point, normal;
+    RayMet met;
     for (const Candidate* c : spanning) {
-      b2RayCastOutput output;
-      if (!c->fixture->RayCast(&output, input, c->child)) continue;
-      closest = c->fixture;
-      point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
-      normal = output.normal;
-      input.maxFraction = output.fraction;
-      if (output.fraction == 0) break;  // the walk ends there too
+      if (!MeetPiece(c->fixture, c->child, input, met)) continue;
+      input.maxFraction = met.fraction;
+      if (met.fraction == 0) break;  // the walk ends there too
     }
-    if (!closest) continue;
-    RaycastHit& hit = hits[i].emplace();
-    hit.collider = ColliderOf(closest);
-    hit.rigidbody = hit.collider->attachedRigidbody();
-    hit.point = FromB2(point);
-    hit.normal = FromB2(normal);
-    hit.distance = input.maxFraction * depth;
+    if (met.fixture) hits[i] = HitOf(met, depth);
   }
   return hits;
 }
