@@ -3,7 +3,6 @@
 #include <SDL2/SDL_events.h>
 #include <time.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 
@@ -41,10 +40,6 @@ double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
-
-double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // With RIDGEFLIP_FRAME_TIMES=FILE set, a run ends by writing each frame's wall milliseconds to

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+/// Seconds on the steady wall clock, from an arbitrary start shared by the whole process: for
+/// timing frames against each other.
+inline double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 /// Where the frame loop reads real time from.
 class Clock {
  public:

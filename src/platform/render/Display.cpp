@@ -7,14 +7,11 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
-
-double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 bool Set(const char* name) {
   const char* v = std::getenv(name);
