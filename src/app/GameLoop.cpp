@@ -42,14 +42,30 @@ double ThreadCpuMs() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-// With RIDGEFLIP_FRAME_TIMES=FILE set, a run ends by writing each frame's wall milliseconds to
-// FILE, one a line (scripts/frame-times reads them).
+// With RIDGEFLIP_FRAME_TIMES=FILE set, a run ends by writing each shown frame's wall
+// milliseconds to FILE, one a line (scripts/frame-times reads them).
 void WriteFrameTimes(const std::vector<double>& wallMs) {
   const char* path = std::getenv("RIDGEFLIP_FRAME_TIMES");
   if (!path || !*path) return;
   std::ofstream out(path);
   for (double ms : wallMs) out << ms << '\n';
   if (!out) Log::Line(std::string("cannot write the frame times to ") + path);
+}
+
+// RIDGEFLIP_FRAME_CAP=N holds the window to N frames a second instead of the game's own cap (0
+// for none), without waiting for the screen's refresh: scripts/frame-times measures frames
+// against a budget faster than the screen.
+void ReadFrameCap(Display& display) {
+  const char* text = std::getenv("RIDGEFLIP_FRAME_CAP");
+  if (!text || !*text) return;
+  char* end = nullptr;
+  long cap = std::strtol(text, &end, 10);
+  if (*end || cap < 0 || cap > 1000) {
+    Log::Line(std::string("RIDGEFLIP_FRAME_CAP: not a frame rate (0 to 1000): ") + text);
+    return;
+  }
+  Device::SetTargetFrameRate(int(cap));
+  display.SetVSync(false);
 }
 
 }  // namespace
@@ -70,6 +86,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   display.title = options.title;
   loop->display_ = Display::Create(display, error);
   if (!loop->display_) return nullptr;
+  ReadFrameCap(*loop->display_);
   // Headless, only a capture draws: without one the pictures would never be seen.
   if (!options.headless || !options.screenshot.empty()) {
     AddGeneratedArt(loop->display_->pictures());
@@ -163,7 +180,6 @@ int GameLoop::Run(const std::function<bool()>& finished) {
   // before: its input and events, the world and the sound.
   double cpuMark = ThreadCpuMs();
   for (;;) {
-    double started = SteadySeconds();
     Input::Main().BeginFrame();
     if (!display_->PumpEvents() || Application::quitRequested()) break;
     if (AdOverlay::IsShowing()) {
@@ -173,8 +189,10 @@ int GameLoop::Run(const std::function<bool()>& finished) {
     }
     display_->SetTargetFrameRate(Device::TargetFrameRate());
     Screen::SetSize(int(display_->size().x), int(display_->size().y));
+    int shownBefore = display_->framesShown();
     world_->Frame();
-    frameWallMs_.push_back((display_->frameDoneAt() - started) * 1e3);
+    if (display_->framesShown() != shownBefore)
+      frameWallMs_.push_back(display_->lastFrameSeconds() * 1e3);
     audio_->Update(Time::unscaledDeltaTime());
     double cpuNow = ThreadCpuMs();
     frameCpuMs_.push_back(cpuNow - cpuMark);

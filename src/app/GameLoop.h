@@ -53,8 +53,8 @@ class GameLoop {
   /// CPU milliseconds of each world frame run so far, with its input and sound (frames an ad
   /// suspends aside).
   const std::vector<double>& frameCpuMs() const { return frameCpuMs_; }
-  /// Wall milliseconds of each of those frames, from its start to its end on screen (the frame
-  /// cap's wait left out).
+  /// Wall milliseconds of each frame shown in the window, from the one shown before it to it
+  /// (the frame cap's wait left out).
   const std::vector<double>& frameWallMs() const { return frameWallMs_; }
 
  private:

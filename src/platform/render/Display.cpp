@@ -69,6 +69,8 @@ bool Display::Open(std::string* error) {
       return false;
     }
     Log::Line("drawing with the " + rendererName() + " renderer");
+    if (rendererName().rfind("opengl", 0) == 0)
+      glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   } else {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
       *error = std::string("cannot start SDL (") + SDL_GetError() + ")";
@@ -87,7 +89,7 @@ bool Display::Open(std::string* error) {
   painter_ = std::make_unique<Painter>(renderer_);
   pictures_ = std::make_unique<Pictures>(*painter_);
   UpdateLogicalSize();
-  nextFrameAt_ = SteadySeconds();
+  nextFrameAt_ = shownAt_ = SteadySeconds();
   return true;
 }
 
@@ -118,6 +120,11 @@ void Display::SetRenderResolution(int width, int height) {
   resolutionWidth_ = width;
   resolutionHeight_ = height;
   UpdateLogicalSize();
+}
+
+void Display::SetVSync(bool vsync) {
+  options_.vsync = vsync;
+  if (window_) SDL_RenderSetVSync(renderer_, vsync ? 1 : 0);
 }
 
 bool Display::PumpEvents() {
@@ -166,8 +173,19 @@ void Display::RequestCapture(std::function<void(Image)> done, Rect rect) {
 }
 
 bool Display::BeginFrame() {
+  if (sent_) Show();
   drawing_ = !options_.headless || options_.drawEveryFrame || !captures_.empty();
   return drawing_;
+}
+
+void Display::Show() {
+  SDL_RenderPresent(renderer_);
+  sent_ = false;
+  double now = SteadySeconds();
+  lastFrameSeconds_ = now - shownAt_ - sleptSinceShown_;
+  shownAt_ = now;
+  sleptSinceShown_ = 0;
+  ++framesShown_;
 }
 
 void Display::EndFrame() {
@@ -177,16 +195,24 @@ void Display::EndFrame() {
     std::vector<Capture> due = std::move(captures_);
     captures_.clear();
     for (Capture& c : due) c.done(painter_->ReadPixels(c.rect));
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_) {
+      sent_ = true;
+      if (glFlush_) {
+        SDL_RenderFlush(renderer_);
+        glFlush_();
+      } else {
+        Show();
+      }
+    }
     drawing_ = false;
   }
-  double now = SteadySeconds();
-  frameDoneAt_ = now;
   if (window_ && options_.targetFrameRate > 0) {
+    double now = SteadySeconds();
     double period = 1.0 / options_.targetFrameRate;
     nextFrameAt_ += period;
     if (nextFrameAt_ > now) {
       std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+      sleptSinceShown_ += SteadySeconds() - now;
     } else if (now - nextFrameAt_ > period) {
       nextFrameAt_ = now;  // far behind (a stall): don't rush to catch up
     }

@@ -75,6 +75,8 @@ class Display {
   void SetFullscreen(bool fullscreen);
   int targetFrameRate() const { return options_.targetFrameRate; }
   void SetTargetFrameRate(int framesPerSecond) { options_.targetFrameRate = framesPerSecond; }
+  /// Whether showing a frame waits for the screen's refresh.
+  void SetVSync(bool vsync);
 
   /// Asks for a copy of `rect` (all of the frame when empty) of the next drawn frame; `done`
   /// receives it at the frame's end, before the frame is shown.
@@ -82,14 +84,17 @@ class Display {
   bool capturePending() const { return !captures_.empty(); }
 
   /// Starts a frame; true when it is to be drawn (always in a window; headless only for a
-  /// capture or with `drawEveryFrame`).
+  /// capture or with `drawEveryFrame`). On OpenGL, the frame drawn before is shown now.
   bool BeginFrame();
-  /// Ends the frame: delivers captures, shows a drawn frame (window), then sleeps out the frame
-  /// cap.
+  /// Ends the frame: delivers captures, sends a drawn frame to the window, then sleeps out the
+  /// frame cap. On OpenGL the frame is shown when the next one begins: in between, the
+  /// rasteriser draws it while the game works out the next frame, as a graphics card would.
   void EndFrame();
-  /// Steady-clock seconds at which the last frame was done: shown (or left undrawn), before the
-  /// frame cap's sleep. A frame's work is from its start to this.
-  double frameDoneAt() const { return frameDoneAt_; }
+  /// Frames shown in the window so far.
+  int framesShown() const { return framesShown_; }
+  /// How long the last frame shown took: from the frame shown before it to it on screen, the
+  /// frame cap's sleep left out.
+  double lastFrameSeconds() const { return lastFrameSeconds_; }
 
  private:
   struct Capture {
@@ -99,6 +104,8 @@ class Display {
   explicit Display(const DisplayOptions& options) : options_(options) {}
   bool Open(std::string* error);
   void UpdateLogicalSize();
+  // Puts the frame sent last on screen.
+  void Show();
 
   DisplayOptions options_;
   uint32_t subsystems_ = 0;
@@ -111,7 +118,10 @@ class Display {
   std::vector<Capture> captures_;
   bool quit_ = false, focus_ = true, fullscreen_ = false, drawing_ = false;
   double nextFrameAt_ = 0;  // seconds on the steady clock
-  double frameDoneAt_ = 0;
+  void (*glFlush_)() = nullptr;  // starts OpenGL drawing what was sent, without waiting
+  bool sent_ = false;            // a frame was sent and is not shown yet
+  int framesShown_ = 0;
+  double shownAt_ = 0, sleptSinceShown_ = 0, lastFrameSeconds_ = 0;
   int resolutionWidth_ = 0, resolutionHeight_ = 0;
 };
 

@@ -77,6 +77,7 @@ struct Painter::Cache::State {
   int sameFrames = 0;        // frames in a row that recorded `shown`
   bool drawn = false;        // the picture holds `shown`
   std::unique_ptr<Texture> picture;
+  std::unique_ptr<Texture> settled;
   SDL_Rect place{};  // where the picture's used part goes on screen
 };
 
@@ -464,7 +465,7 @@ void Painter::EndCached() {
     for (const Batch& b : cache.shown) impl_->Send(b.texture, b.blended, b.vertices, b.indices);
   } else {
     const SDL_Rect& r = cache.place;
-    const Texture& picture = *cache.picture;
+    const Texture& picture = cache.settled ? *cache.settled : *cache.picture;
     float u = float(r.w) / float(picture.width()), v = float(r.h) / float(picture.height());
     int base = impl_->Begin(picture.sdl(), true, 4);
     SDL_Color white{255, 255, 255, 255};
@@ -512,6 +513,7 @@ void Painter::DrawPicture(Cache::State& cache) {
     impl_->Send(b.texture, b.blended, moved, b.indices);
   }
   SetTarget(nullptr);
+  if (std::unique_ptr<Texture> settled = Settled(*cache.picture)) cache.settled = std::move(settled);
   cache.place = r;
   cache.drawn = true;
 }
@@ -544,6 +546,25 @@ std::unique_ptr<Texture> Painter::CreateTarget(int width, int height) {
   SDL_RenderClear(renderer_);
   SetTarget(previous);
   return texture;
+}
+
+std::unique_ptr<Texture> Painter::Settled(const Texture& target) {
+  Texture* previous = impl_->target;
+  SetTarget(const_cast<Texture*>(&target));
+  Image pixels = ReadPixels({0, 0, float(target.width()), float(target.height())});
+  SetTarget(previous);
+  if (pixels.empty()) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     target.width(), target.height());
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, pixels.sdl()->pixels, pixels.sdl()->pitch);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  SDL_GetTextureBlendMode(target.sdl(), &blend);
+  SDL_GetTextureScaleMode(target.sdl(), &scale);
+  SDL_SetTextureBlendMode(t, blend);
+  SDL_SetTextureScaleMode(t, scale);
+  return std::make_unique<Texture>(t, target.width(), target.height());
 }
 
 void Painter::SetTarget(Texture* target) {

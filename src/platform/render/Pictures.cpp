@@ -46,6 +46,7 @@ const Texture* Pictures::Make(std::string name, int width, int height,
   painter_.SetTarget(texture.get());
   draw(painter_);
   painter_.SetTarget(nullptr);
+  if (std::unique_ptr<Texture> settled = painter_.Settled(*texture)) texture = std::move(settled);
   const Texture* raw = texture.get();
   Add(std::move(name), std::move(texture));
   return raw;

@@ -105,22 +105,27 @@ void RenderPass::DrawSky(Painter& painter, const Camera* camera, const ScreenCov
       visibleTo[size_t(b)] = std::clamp(std::ceil(s.top) + kSeamPixels, 0.0f, horizon);
     }
   }
+  // Down to the highest ground, one rectangle across the screen (whole tiles, the cheapest
+  // fill for a software rasteriser); below it, columns each down to its ground.
+  float common = *std::min_element(visibleTo.begin(), visibleTo.end());
   std::vector<Vertex> quads;
   std::vector<int> indices;
+  auto addQuad = [&](float x0, float x1, float y0, float y1) {
+    int first = int(quads.size());
+    Color top = skyAt(y0), bottom = skyAt(y1);
+    quads.push_back({{x0, y0}, top, {}});
+    quads.push_back({{x1, y0}, top, {}});
+    quads.push_back({{x1, y1}, bottom, {}});
+    quads.push_back({{x0, y1}, bottom, {}});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  };
+  if (common > 0) addQuad(0, size.x, 0, common);
   for (int b = 0; b < bins;) {
     int end = b + 1;
     while (end < bins && visibleTo[size_t(end)] == visibleTo[size_t(b)]) ++end;
     float x0 = float(b) * binWidth, x1 = std::min(float(end) * binWidth, size.x),
           y1 = visibleTo[size_t(b)];
-    if (y1 > 0) {
-      int first = int(quads.size());
-      Color top = skyAt(0), bottom = skyAt(y1);
-      quads.push_back({{x0, 0}, top, {}});
-      quads.push_back({{x1, 0}, top, {}});
-      quads.push_back({{x1, y1}, bottom, {}});
-      quads.push_back({{x0, y1}, bottom, {}});
-      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
+    if (y1 > common) addQuad(x0, x1, common, y1);
     b = end;
   }
   painter.FillIndexed(quads, indices);

@@ -86,13 +86,34 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
   vertices_.clear();
   indices_.clear();
   bool axisAligned = toScreen.IsAxisAligned();
-  float screenW = context.screenSize.x;
+  bool upright = axisAligned && toScreen.d < 0;  // y up in the world is up on screen
+  float screenW = context.screenSize.x, screenH = context.screenSize.y;
+  auto visible = [&](size_t i, float* xa, float* xb) {
+    *xa = toScreen.Apply(surface_[i]).x, *xb = toScreen.Apply(surface_[i + 1]).x;
+    return !(std::max(*xa, *xb) < 0 || std::min(*xa, *xb) > screenW);
+  };
+  // The deepest band is one flat colour. Seen upright, it is cut off where its top is lowest
+  // on screen and one rectangle fills the rest: a software rasteriser fills whole tiles of a
+  // big rectangle at a time, where tall thin pieces cost several times more.
+  float deepTop = -INFINITY;
+  float left = INFINITY, right = -INFINITY;
+  if (upright) {
+    float o = offsets[size_t(bands - 1)];
+    for (size_t i = 0; i + 1 < n; ++i) {
+      float xa, xb;
+      if (!visible(i, &xa, &xb)) continue;
+      left = std::min(left, xa), right = std::max(right, xb);
+      for (Vec2 p : {surface_[i], surface_[i + 1]}) {
+        deepTop = std::max(deepTop, toScreen.Apply({p.x, std::max(p.y - o, bottom_)}).y);
+      }
+    }
+  }
   for (size_t i = 0; i + 1 < n; ++i) {
     Vec2 a = surface_[i], b = surface_[i + 1];
     ScreenCoverage::Span hidden;
     if (axisAligned) {
-      float xa = toScreen.Apply(a).x, xb = toScreen.Apply(b).x;
-      if (std::max(xa, xb) < 0 || std::min(xa, xb) > screenW) continue;
+      float xa, xb;
+      if (!visible(i, &xa, &xb)) continue;
       if (context.coverage) hidden = context.coverage->Covered(xa, xb);
     }
     for (int k = 0; k < bands; ++k) {
@@ -100,10 +121,12 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
       float a0 = std::max(a.y - o0, bottom_), b0 = std::max(b.y - o0, bottom_);
       float a1 = std::max(a.y - o1, bottom_), b1 = std::max(b.y - o1, bottom_);
       if (a0 <= bottom_ && b0 <= bottom_) break;  // this column's bands ended above
+      bool deepest = k == bands - 1;
       Color base = bandColors[size_t(k)];
       size_t facet = (i * size_t(bands) + size_t(k)) * 2;
       Vec2 ta = toScreen.Apply({a.x, a0}), tb = toScreen.Apply({b.x, b0});
       Vec2 ba = toScreen.Apply({a.x, a1}), bb = toScreen.Apply({b.x, b1});
+      if (deepest && upright) ba.y = bb.y = std::min(ba.y, deepTop);
       if (!hidden.empty() && std::max(ba.y, bb.y) <= hidden.bottom) {
         // Nearer ground covers the rows from `hidden.top` down: leave the piece out when it is
         // all below that, else stop it there (a little under, so no seam shows).
@@ -113,9 +136,10 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
         float cut = std::max(line, std::max(ta.y, tb.y));
         if (ba.y > cut && bb.y > cut) ba.y = bb.y = cut;
       }
+      if (upright && ba.y <= ta.y && bb.y <= tb.y) continue;  // cut away whole
       for (int half = 0; half < 2; ++half) {
         // Two triangles per band piece, shaded apart: the faceted look.
-        Color c = base.Scaled(1 + facetShade * shades_[facet + size_t(half)]);
+        Color c = deepest ? base : base.Scaled(1 + facetShade * shades_[facet + size_t(half)]);
         int first = int(vertices_.size());
         if (half == 0) {
           vertices_.push_back({ta, c, {}});
@@ -129,6 +153,16 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
         indices_.insert(indices_.end(), {first, first + 1, first + 2});
       }
     }
+  }
+  float deepBottom = std::min(toScreen.Apply({0, bottom_}).y, screenH);
+  if (upright && deepTop < deepBottom && left < right) {
+    Vec2 corners[4] = {{std::max(left, 0.0f), deepTop},
+                       {std::min(right, screenW), deepTop},
+                       {std::min(right, screenW), deepBottom},
+                       {std::max(left, 0.0f), deepBottom}};
+    int first = int(vertices_.size());
+    for (Vec2 c : corners) vertices_.push_back({c, bandColors.back(), {}});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
   context.painter.FillIndexed(vertices_, indices_);
 }

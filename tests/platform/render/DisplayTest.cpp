@@ -146,6 +146,18 @@ TEST(Display, WindowHandlesQuitFocusAndPassesEventsOn) {
   EXPECT_FALSE(display->fullscreen()) << "and back";
   EXPECT_TRUE(display->BeginFrame()) << "a window draws every frame";
   display->EndFrame();
+  EXPECT_EQ(display->framesShown(), 1);
+
+  // A frame's time leaves out the frame cap's sleep: these frames cost next to nothing.
+  display->SetTargetFrameRate(10);
+  for (int i = 0; i < 2; ++i) {
+    display->BeginFrame();
+    display->EndFrame();
+  }
+  display->BeginFrame();  // shows the last frame where drawing waits to be shown
+  display->EndFrame();
+  EXPECT_GE(display->framesShown(), 3);
+  EXPECT_LT(display->lastFrameSeconds(), 0.09) << "the 100 ms cap is not counted";
 
   e = {};
   e.type = SDL_QUIT;

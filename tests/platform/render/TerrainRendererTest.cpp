@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SoftwareCanvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Affine2.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TerrainRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kBackground{1, 0, 1, 1};
+
+// Metres to pixels, y up in the world: 10 pixels a metre, the world's origin at pixel (0, 60).
+constexpr Affine2 kUpright{10, 0, 0, -10, 0, 60};
+
+// Draws a ground whose surface rises and falls across the canvas and goes down past its bottom.
+Image DrawGround(World& world, SoftwareCanvas& canvas, const Affine2& toScreen) {
+  auto* ground = world.CreateObject("Ground")->AddComponent<TerrainRenderer>();
+  ground->color = Color::Hex(0x6b8f3a);
+  ground->SetSurface({{-2, 1}, {4, 4}, {9, 0.5f}, {15, 3}, {22, 1.5f}}, 20);
+  Painter& p = canvas.painter();
+  p.Clear(kBackground);
+  RenderContext context{p, p.size(), {}, 10};
+  ground->Draw(context, toScreen);
+  p.Flush();
+  return canvas.Read();
+}
+
+}  // namespace
+
+TEST(TerrainRenderer, FillsItsBodyFromTheSurfaceToTheBottom) {
+  World world;
+  SoftwareCanvas canvas(200, 100);
+  auto* probe = world.CreateObject("Probe")->AddComponent<TerrainRenderer>();
+  probe->SetSurface({{-2, 1}, {4, 4}, {9, 0.5f}, {15, 3}, {22, 1.5f}}, 20);
+  Image image = DrawGround(world, canvas, kUpright);
+  Color deepest{};
+  for (int x = 1; x < 199; x += 3) {
+    // A row or two under the surface line, down to the canvas' bottom edge: body, no holes.
+    int surface = int(60 - 10 * probe->HeightAt(float(x) / 10)) + 2;
+    for (int y = std::max(surface, 0); y < 100; ++y) {
+      ASSERT_FALSE(Near(image.PixelAt(x, y), kBackground)) << "hole at " << x << ", " << y;
+    }
+    // Above the surface nothing is drawn.
+    if (surface > 3) {
+      EXPECT_TRUE(Near(image.PixelAt(x, surface - 4), kBackground)) << x;
+    }
+    // The deepest band is one colour wherever it shows.
+    Color bottom = image.PixelAt(x, 99);
+    if (x == 1) deepest = bottom;
+    EXPECT_TRUE(Near(bottom, deepest, 0.004f)) << "bottom row at " << x;
+  }
+}
+
+TEST(TerrainRenderer, FillsItsBodySeenUpsideDownToo) {
+  // The camera tool can turn the view; a mirrored view draws the same body, mirrored.
+  World world;
+  SoftwareCanvas canvas(200, 100);
+  Image upright = DrawGround(world, canvas, kUpright);
+  Affine2 mirrored{10, 0, 0, 10, 0, 39};  // the upright view turned over: row y is row 99 - y
+  Image flipped = DrawGround(world, canvas, mirrored);
+  int differ = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      bool a = Near(upright.PixelAt(x, y), kBackground);
+      bool b = Near(flipped.PixelAt(x, 99 - y), kBackground);
+      if (a != b) ++differ;
+    }
+  }
+  EXPECT_LE(differ, 2 * 200) << "only pixels along the surface line may differ";
+}
