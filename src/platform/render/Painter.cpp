@@ -65,6 +65,26 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// The octagon of sides across, down and at 45° that holds every vertex of `batches`, a pixel
+// wider all round and kept inside `box`, corners in order.
+std::vector<Vec2> OctagonAround(const std::vector<Batch>& batches, const SDL_Rect& box) {
+  float sumMin = INFINITY, sumMax = -INFINITY, diffMin = INFINITY, diffMax = -INFINITY;
+  for (const Batch& b : batches) {
+    for (const SDL_Vertex& v : b.vertices) {
+      sumMin = std::min(sumMin, v.position.x + v.position.y);
+      sumMax = std::max(sumMax, v.position.x + v.position.y);
+      diffMin = std::min(diffMin, v.position.x - v.position.y);
+      diffMax = std::max(diffMax, v.position.x - v.position.y);
+    }
+  }
+  float x0 = float(box.x), y0 = float(box.y), x1 = float(box.x + box.w), y1 = float(box.y + box.h);
+  sumMin -= 2, sumMax += 2, diffMin -= 2, diffMax += 2;  // a pixel out along each diagonal
+  auto inBox = [&](float x, float y) { return Vec2{std::clamp(x, x0, x1), std::clamp(y, y0, y1)}; };
+  return {inBox(sumMin - y0, y0), inBox(diffMax + y0, y0), inBox(x1, x1 - diffMax),
+          inBox(x1, sumMax - x1), inBox(sumMax - y1, y1), inBox(diffMin + y1, y1),
+          inBox(x0, x0 - diffMin), inBox(x0, sumMin - x0)};
+}
+
 }  // namespace
 
 // Frames a group's draws must come the same before they are drawn into its picture: each
@@ -79,6 +99,9 @@ struct Painter::Cache::State {
   std::unique_ptr<Texture> picture;
   std::unique_ptr<Texture> settled;
   SDL_Rect place{};  // where the picture's used part goes on screen
+  // An octagon around everything drawn, on screen: the picture is shown through it, which
+  // leaves out a round button's empty corners (a fifth of its square).
+  std::vector<Vec2> outline;
 };
 
 Painter::Cache::Cache() : state_(std::make_unique<State>()) {}
@@ -466,14 +489,15 @@ void Painter::EndCached() {
   } else {
     const SDL_Rect& r = cache.place;
     const Texture& picture = cache.settled ? *cache.settled : *cache.picture;
-    float u = float(r.w) / float(picture.width()), v = float(r.h) / float(picture.height());
-    int base = impl_->Begin(picture.sdl(), true, 4);
+    Vec2 toUv{1 / float(picture.width()), 1 / float(picture.height())};
+    int base = impl_->Begin(picture.sdl(), true, cache.outline.size());
     SDL_Color white{255, 255, 255, 255};
-    impl_->Add({float(r.x), float(r.y)}, white, {0, 0});
-    impl_->Add({float(r.x + r.w), float(r.y)}, white, {u, 0});
-    impl_->Add({float(r.x + r.w), float(r.y + r.h)}, white, {u, v});
-    impl_->Add({float(r.x), float(r.y + r.h)}, white, {0, v});
-    impl_->Quad(base);
+    for (Vec2 p : cache.outline) {
+      impl_->Add(p, white, {(p.x - float(r.x)) * toUv.x, (p.y - float(r.y)) * toUv.y});
+    }
+    for (int i = 2; i < int(cache.outline.size()); ++i) {
+      impl_->indices.insert(impl_->indices.end(), {base, base + i - 1, base + i});
+    }
   }
   impl_->recorded.clear();
 }
@@ -492,6 +516,7 @@ void Painter::DrawPicture(Cache::State& cache) {
   r.w = int(std::ceil(std::min(x1, screen.x))) - r.x;
   r.h = int(std::ceil(std::min(y1, screen.y))) - r.y;
   if (r.w <= 0 || r.h <= 0) return;
+  cache.outline = OctagonAround(cache.shown, r);
   if (!cache.picture || cache.picture->width() < r.w || cache.picture->height() < r.h) {
     cache.picture = CreateTarget(r.w, r.h);
     if (!cache.picture) return;
