@@ -155,6 +155,13 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
     }
   }
   float deepBottom = std::min(toScreen.Apply({0, bottom_}).y, screenH);
+  if (upright && context.coverage && left < right) {
+    // Nearer ground covering the rectangle's whole width from some row down hides the rest.
+    ScreenCoverage::Span hidden =
+        context.coverage->Covered(std::max(left, 0.0f), std::min(right, screenW));
+    if (!hidden.empty() && hidden.bottom >= deepBottom)
+      deepBottom = std::min(deepBottom, std::max(hidden.top + kSeamPixels, deepTop));
+  }
   if (upright && deepTop < deepBottom && left < right) {
     Vec2 corners[4] = {{std::max(left, 0.0f), deepTop},
                        {std::min(right, screenW), deepTop},
