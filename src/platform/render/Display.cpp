@@ -175,6 +175,7 @@ void Display::RequestCapture(std::function<void(Image)> done, Rect rect) {
 bool Display::BeginFrame() {
   if (sent_) Show();
   drawing_ = !options_.headless || options_.drawEveryFrame || !captures_.empty();
+  if (drawing_) painter_->BeginFrame();
   return drawing_;
 }
 

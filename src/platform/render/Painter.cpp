@@ -97,14 +97,14 @@ struct Painter::Cache::State {
   int sameFrames = 0;        // frames in a row that recorded `shown`
   bool drawn = false;        // the picture holds `shown`
   std::unique_ptr<Texture> picture;
-  std::unique_ptr<Texture> settled;
+  std::unique_ptr<Texture> settled;  // a plain copy of the picture, shown once it is made
   SDL_Rect place{};  // where the picture's used part goes on screen
   // An octagon around everything drawn, on screen: the picture is shown through it, which
   // leaves out a round button's empty corners (a fifth of its square).
   std::vector<Vec2> outline;
 };
 
-Painter::Cache::Cache() : state_(std::make_unique<State>()) {}
+Painter::Cache::Cache() : state_(std::make_shared<State>()) {}
 Painter::Cache::~Cache() = default;
 
 struct Painter::Impl {
@@ -167,6 +167,7 @@ struct Painter::Impl {
   std::vector<int> scratchIndices;
   Cache* recording = nullptr;  // the cached group being recorded
   std::vector<Batch> recorded;
+  std::vector<std::weak_ptr<Cache::State>> unsettled;  // pictures drawn this frame
 };
 
 Painter::Painter(SDL_Renderer* renderer)
@@ -474,21 +475,26 @@ bool Painter::BeginCached(Cache& cache) {
 void Painter::EndCached() {
   if (!impl_->recording) return;
   impl_->Flush();
-  Cache::State& cache = *impl_->recording->state_;
+  std::shared_ptr<Cache::State> state = impl_->recording->state_;
+  Cache::State& cache = *state;
   impl_->recording = nullptr;
   if (!SameBatches(impl_->recorded, cache.shown)) {
     // Changed since the last frame: drawn as it is until it holds still.
     cache.shown = std::move(impl_->recorded);
     cache.sameFrames = 0;
     cache.drawn = false;
+    cache.settled.reset();
   } else if (++cache.sameFrames >= kStillFrames && !cache.drawn) {
     DrawPicture(cache);
+    if (cache.drawn) impl_->unsettled.push_back(state);
   }
-  if (!cache.drawn) {
+  if (!cache.settled) {
+    // Shown as drawn until its picture is settled: drawing from the picture itself would make
+    // OpenGL finish the frame so far first.
     for (const Batch& b : cache.shown) impl_->Send(b.texture, b.blended, b.vertices, b.indices);
   } else {
     const SDL_Rect& r = cache.place;
-    const Texture& picture = cache.settled ? *cache.settled : *cache.picture;
+    const Texture& picture = *cache.settled;
     Vec2 toUv{1 / float(picture.width()), 1 / float(picture.height())};
     int base = impl_->Begin(picture.sdl(), true, cache.outline.size());
     SDL_Color white{255, 255, 255, 255};
@@ -538,9 +544,16 @@ void Painter::DrawPicture(Cache::State& cache) {
     impl_->Send(b.texture, b.blended, moved, b.indices);
   }
   SetTarget(nullptr);
-  if (std::unique_ptr<Texture> settled = Settled(*cache.picture)) cache.settled = std::move(settled);
   cache.place = r;
   cache.drawn = true;
+}
+
+void Painter::BeginFrame() {
+  for (const std::weak_ptr<Cache::State>& weak : impl_->unsettled) {
+    std::shared_ptr<Cache::State> cache = weak.lock();
+    if (cache && cache->drawn && cache->picture) cache->settled = Settled(*cache->picture);
+  }
+  impl_->unsettled.clear();
 }
 
 void Painter::EndFrame() {

@@ -106,16 +106,21 @@ class Painter {
    private:
     friend class Painter;
     struct State;
-    std::unique_ptr<State> state_;
+    std::shared_ptr<State> state_;  // the painter keeps a weak one while the picture settles
   };
   /// Records the draws that follow, until `EndCached`, instead of drawing them. False (nothing
   /// is recorded: draw as usual) on the software renderer, under a clip, into a picture or
   /// inside another cached group.
   bool BeginCached(Cache& cache);
-  /// Shows what was recorded. Draws that have come the same for a few frames in a row are shown
-  /// from the cache's picture, drawn once, so a still group costs one textured rectangle; draws
-  /// that change are drawn as they are. Pictures drawn inside must keep their pixels.
+  /// Shows what was recorded. Draws that have come the same for a few frames in a row are drawn
+  /// once into the cache's picture, which from the next frame on is shown in their place, so a
+  /// still group costs one textured octagon; draws that change are drawn as they are. Pictures
+  /// drawn inside must keep their pixels.
   void EndCached();
+
+  /// Starts a frame: pictures of cached groups drawn in the frame before are settled (see
+  /// `Settled`). That frame is finished by now, so reading them back waits for nothing.
+  void BeginFrame();
 
   /// Sends what is queued to the renderer. Shapes are queued and drawn in as few calls as the
   /// texture and blending changes allow; anything reading the output flushes first.

@@ -96,6 +96,7 @@ class CachedGroupTest : public ::testing::Test {
   // One frame over a striped background, as the screen shows it.
   Image Frame() {
     Painter& painter = *gl.painter;
+    painter.BeginFrame();
     painter.Clear(Color::Hex(0x87c5ea));
     for (int i = 0; i < 16; ++i) {
       painter.FillRect({float(i) * 40, 0, 20, 360}, Color::Hex(0x59c135));
@@ -126,7 +127,7 @@ TEST_F(CachedGroupTest, AStillGroupLooksTheSameFromItsPictureAndAChangeShowsAtOn
   int plainCalls = gl.painter->drawCallsLastFrame();
   for (int frame = 0; frame < 8; ++frame) {
     // The first frames draw the group as it is; once it has held still it is drawn into its
-    // picture, which the later frames show.
+    // picture, which the frames after show.
     Image cached = Frame();
     EXPECT_LE(LargestDifference(plain, cached), 2) << "frame " << frame;
   }
