@@ -586,9 +586,9 @@ std::unique_ptr<Texture> Painter::CreateTarget(int width, int height) {
   return texture;
 }
 
-std::unique_ptr<Texture> Painter::Settled(const Texture& target) {
+std::unique_ptr<Texture> Painter::Settled(Texture& target) {
   Texture* previous = impl_->target;
-  SetTarget(const_cast<Texture*>(&target));
+  SetTarget(&target);
   Image pixels = ReadPixels({0, 0, float(target.width()), float(target.height())});
   SetTarget(previous);
   if (pixels.empty()) return nullptr;

@@ -134,10 +134,10 @@ class Painter {
 
   /// A new transparent picture `width` × `height` pixels that `SetTarget` can draw into.
   std::unique_ptr<Texture> CreateTarget(int width, int height);
-  /// A picture that keeps what was drawn into `target` (which must not be the current target).
-  /// Drawing from a picture that can still be drawn into makes OpenGL wait for the frame so far
-  /// each time it is used; the copy is an ordinary picture. Null when it cannot be made.
-  std::unique_ptr<Texture> Settled(const Texture& target);
+  /// A picture that keeps what was drawn into `target`. Drawing from a picture that can still be
+  /// drawn into makes OpenGL wait for the frame so far each time it is used; the copy is an
+  /// ordinary picture. Null when it cannot be made.
+  std::unique_ptr<Texture> Settled(Texture& target);
   /// Draws into `target` from now on; null goes back to the screen.
   void SetTarget(Texture* target);
   /// A picture made from an image (a screen capture for the share card).

@@ -99,7 +99,7 @@ TEST(Painter, DrawsAndMeasuresText) {
   EXPECT_NEAR((left + right) * 0.5f, 150, 4) << "centred";
 }
 
-TEST(Painter, DrawsIntoPicturesAndReadsThemBack) {
+TEST(Painter, DrawsIntoPicturesReadsThemBackAndSettlesThem) {
   SoftwareCanvas canvas(64, 64);
   Painter& p = canvas.painter();
   std::unique_ptr<Texture> picture = p.CreateTarget(16, 16);
@@ -128,28 +128,18 @@ TEST(Painter, DrawsIntoPicturesAndReadsThemBack) {
   std::unique_ptr<Texture> captured = p.CreateTexture(part);
   ASSERT_TRUE(captured);
   EXPECT_EQ(captured->width(), 32);
-}
 
-TEST(Painter, SettledPicturesKeepWhatWasDrawnAndHowItBlends) {
   // OpenGL waits for the frame so far whenever a picture that can still be drawn into is used:
-  // a settled copy is an ordinary picture with the same pixels.
-  SoftwareCanvas canvas(64, 64);
-  Painter& p = canvas.painter();
-  std::unique_ptr<Texture> target = p.CreateTarget(16, 16);
-  ASSERT_TRUE(target);
-  p.SetTarget(target.get());
-  p.FillRect({0, 0, 8, 16}, kRed);
-  p.SetTarget(nullptr);
-  std::unique_ptr<Texture> settled = p.Settled(*target);
+  // a settled copy is an ordinary picture with the same pixels and blending.
+  std::unique_ptr<Texture> settled = p.Settled(*picture);
   ASSERT_TRUE(settled);
   EXPECT_EQ(settled->width(), 16);
   int access = -1;
   SDL_QueryTexture(settled->sdl(), nullptr, &access, nullptr, nullptr);
   EXPECT_EQ(access, SDL_TEXTUREACCESS_STATIC);
-
   p.Clear(kBlue);
   p.DrawTexture(*settled, {0, 0, 64, 64});
-  Image image = canvas.Read();
+  image = canvas.Read();
   EXPECT_TRUE(Near(image.PixelAt(10, 30), kRed));
   EXPECT_TRUE(Near(image.PixelAt(50, 30), kBlue)) << "the clear half stays transparent";
 }
