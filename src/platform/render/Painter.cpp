@@ -10,6 +10,7 @@
 
 #include "platform/render/GlyphCache.h"
 #include "platform/render/Image.h"
+#include "platform/render/PictureShader.h"
 #include "platform/render/Triangulate.h"
 
 namespace engine {
@@ -168,6 +169,7 @@ struct Painter::Impl {
   Cache* recording = nullptr;  // the cached group being recorded
   std::vector<Batch> recorded;
   std::vector<std::weak_ptr<Cache::State>> unsettled;  // pictures drawn this frame
+  std::unique_ptr<PictureShader> pictureShader;         // OpenGL only
 };
 
 Painter::Painter(SDL_Renderer* renderer)
@@ -176,6 +178,7 @@ Painter::Painter(SDL_Renderer* renderer)
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
     impl_->software =
         (info.flags & SDL_RENDERER_SOFTWARE) || std::string_view(info.name) == "software";
+    impl_->pictureShader = PictureShader::Create(renderer);
   }
 }
 
@@ -495,14 +498,18 @@ void Painter::EndCached() {
   } else {
     const SDL_Rect& r = cache.place;
     const Texture& picture = *cache.settled;
-    Vec2 toUv{1 / float(picture.width()), 1 / float(picture.height())};
-    int base = impl_->Begin(picture.sdl(), true, cache.outline.size());
-    SDL_Color white{255, 255, 255, 255};
-    for (Vec2 p : cache.outline) {
-      impl_->Add(p, white, {(p.x - float(r.x)) * toUv.x, (p.y - float(r.y)) * toUv.y});
-    }
-    for (int i = 2; i < int(cache.outline.size()); ++i) {
-      impl_->indices.insert(impl_->indices.end(), {base, base + i - 1, base + i});
+    Vec2 origin{float(r.x), float(r.y)};
+    impl_->Flush();
+    if (!impl_->pictureShader || !impl_->pictureShader->Draw(picture, origin, cache.outline)) {
+      Vec2 toUv{1 / float(picture.width()), 1 / float(picture.height())};
+      int base = impl_->Begin(picture.sdl(), true, cache.outline.size());
+      SDL_Color white{255, 255, 255, 255};
+      for (Vec2 p : cache.outline) {
+        impl_->Add(p, white, {(p.x - origin.x) * toUv.x, (p.y - origin.y) * toUv.y});
+      }
+      for (int i = 2; i < int(cache.outline.size()); ++i) {
+        impl_->indices.insert(impl_->indices.end(), {base, base + i - 1, base + i});
+      }
     }
   }
   impl_->recorded.clear();
