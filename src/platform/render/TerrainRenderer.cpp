@@ -154,19 +154,18 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
       }
     }
   }
-  float deepBottom = std::min(toScreen.Apply({0, bottom_}).y, screenH);
+  // The rectangle reaches past the screen's edges, as the pieces it stands for did: SDL's
+  // software renderer leaves out the last row and column of a rectangle that ends on them.
+  float deepBottom = toScreen.Apply({0, bottom_}).y;
   if (upright && context.coverage && left < right) {
     // Nearer ground covering the rectangle's whole width from some row down hides the rest.
     ScreenCoverage::Span hidden =
         context.coverage->Covered(std::max(left, 0.0f), std::min(right, screenW));
-    if (!hidden.empty() && hidden.bottom >= deepBottom)
+    if (!hidden.empty() && hidden.bottom >= std::min(deepBottom, screenH))
       deepBottom = std::min(deepBottom, std::max(hidden.top + kSeamPixels, deepTop));
   }
-  if (upright && deepTop < deepBottom && left < right) {
-    Vec2 corners[4] = {{std::max(left, 0.0f), deepTop},
-                       {std::min(right, screenW), deepTop},
-                       {std::min(right, screenW), deepBottom},
-                       {std::max(left, 0.0f), deepBottom}};
+  if (upright && deepTop < std::min(deepBottom, screenH) && left < right) {
+    Vec2 corners[4] = {{left, deepTop}, {right, deepTop}, {right, deepBottom}, {left, deepBottom}};
     int first = int(vertices_.size());
     for (Vec2 c : corners) vertices_.push_back({c, bandColors.back(), {}});
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

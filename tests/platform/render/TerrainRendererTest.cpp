@@ -19,13 +19,14 @@ constexpr Color kBackground{1, 0, 1, 1};
 constexpr Affine2 kUpright{10, 0, 0, -10, 0, 60};
 
 // Draws a ground whose surface rises and falls across the canvas and goes down past its bottom.
-Image DrawGround(World& world, SoftwareCanvas& canvas, const Affine2& toScreen) {
+Image DrawGround(World& world, SoftwareCanvas& canvas, const Affine2& toScreen,
+                 float pixelsPerMetre = 10) {
   auto* ground = world.CreateObject("Ground")->AddComponent<TerrainRenderer>();
   ground->color = Color::Hex(0x6b8f3a);
   ground->SetSurface({{-2, 1}, {4, 4}, {9, 0.5f}, {15, 3}, {22, 1.5f}}, 20);
   Painter& p = canvas.painter();
   p.Clear(kBackground);
-  RenderContext context{p, p.size(), {}, 10};
+  RenderContext context{p, p.size(), {}, pixelsPerMetre};
   ground->Draw(context, toScreen);
   p.Flush();
   return canvas.Read();
@@ -40,7 +41,7 @@ TEST(TerrainRenderer, FillsItsBodyFromTheSurfaceToTheBottom) {
   probe->SetSurface({{-2, 1}, {4, 4}, {9, 0.5f}, {15, 3}, {22, 1.5f}}, 20);
   Image image = DrawGround(world, canvas, kUpright);
   Color deepest{};
-  for (int x = 1; x < 199; x += 3) {
+  for (int x = 0; x < 200; x += x < 198 ? 3 : 1) {  // the last column too
     // A row or two under the surface line, down to the canvas' bottom edge: body, no holes.
     int surface = int(60 - 10 * probe->HeightAt(float(x) / 10)) + 2;
     for (int y = std::max(surface, 0); y < 100; ++y) {
@@ -52,7 +53,7 @@ TEST(TerrainRenderer, FillsItsBodyFromTheSurfaceToTheBottom) {
     }
     // The deepest band is one colour wherever it shows.
     Color bottom = image.PixelAt(x, 99);
-    if (x == 1) deepest = bottom;
+    if (x == 0) deepest = bottom;
     EXPECT_TRUE(Near(bottom, deepest, 0.004f)) << "bottom row at " << x;
   }
 }
@@ -73,4 +74,19 @@ TEST(TerrainRenderer, FillsItsBodySeenUpsideDownToo) {
     }
   }
   EXPECT_LE(differ, 2 * 200) << "only pixels along the surface line may differ";
+}
+
+TEST(TerrainRenderer, ReachesTheLastRowAndColumnOfTheScreen) {
+  // SDL's software renderer leaves out the last row and column of a rectangle that ends on the
+  // screen's edge: the body's rectangle must reach past it.
+  World world;
+  SoftwareCanvas canvas(1280, 720);
+  Affine2 view{64, 0, 0, -64, 0, 384};
+  Image image = DrawGround(world, canvas, view, 64);
+  for (int x = 0; x < 1280; x += 7) {
+    EXPECT_FALSE(Near(image.PixelAt(x, 719), kBackground)) << "bottom row at " << x;
+  }
+  for (int y = 400; y < 720; y += 7) {
+    EXPECT_FALSE(Near(image.PixelAt(1279, y), kBackground)) << "last column at " << y;
+  }
 }
