@@ -154,13 +154,13 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
       }
     }
   }
-  // The rectangle reaches past the screen's edges, as the pieces it stands for did: SDL's
-  // software renderer leaves out the last row and column of a rectangle that ends on them.
-  float deepBottom = toScreen.Apply({0, bottom_}).y;
+  // The rectangle reaches a pixel past the screen's edges (SDL's software renderer leaves out
+  // the last row and column of one that ends on them), and no further than it needs to fill.
+  float deepBottom = std::min(toScreen.Apply({0, bottom_}).y, screenH + 1);
+  left = std::max(left, -1.0f), right = std::min(right, screenW + 1);
   if (upright && context.coverage && left < right) {
     // Nearer ground covering the rectangle's whole width from some row down hides the rest.
-    ScreenCoverage::Span hidden =
-        context.coverage->Covered(std::max(left, 0.0f), std::min(right, screenW));
+    ScreenCoverage::Span hidden = context.coverage->Covered(left, right);
     if (!hidden.empty() && hidden.bottom >= std::min(deepBottom, screenH))
       deepBottom = std::min(deepBottom, std::max(hidden.top + kSeamPixels, deepTop));
   }
