@@ -598,18 +598,15 @@ std::unique_ptr<Texture> Painter::Settled(Texture& target) {
   SetTarget(&target);
   Image pixels = ReadPixels({0, 0, float(target.width()), float(target.height())});
   SetTarget(previous);
-  if (pixels.empty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     target.width(), target.height());
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, pixels.sdl()->pixels, pixels.sdl()->pitch);
+  std::unique_ptr<Texture> settled = CreateTexture(pixels);
+  if (!settled) return nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_ScaleMode scale = SDL_ScaleModeLinear;
   SDL_GetTextureBlendMode(target.sdl(), &blend);
   SDL_GetTextureScaleMode(target.sdl(), &scale);
-  SDL_SetTextureBlendMode(t, blend);
-  SDL_SetTextureScaleMode(t, scale);
-  return std::make_unique<Texture>(t, target.width(), target.height());
+  SDL_SetTextureBlendMode(settled->sdl(), blend);
+  SDL_SetTextureScaleMode(settled->sdl(), scale);
+  return settled;
 }
 
 void Painter::SetTarget(Texture* target) {
