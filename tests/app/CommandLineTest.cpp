@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "app/CommandLine.h"
 
 namespace {
@@ -8,6 +9,18 @@ struct BadCase {
   std::vector<std::string> args;
   const char* errorContains;
 };
+
+// The command line as typed, empty values quoted.
+std::string Typed(const BadCase& c) {
+  std::string typed;
+  for (const std::string& arg : c.args)
+    typed += (typed.empty() ? "" : " ") + (arg.empty() ? "''" : arg);
+  return typed;
+}
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << Typed(c);
+}
 
 class CommandLineBad : public ::testing::TestWithParam<BadCase> {};
 
@@ -30,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--mode", "0", "--seconds", "0"}, "--seconds needs a number"},
         BadCase{{"--mode", "0", "--seconds", "inf"}, "--seconds needs a number"},
         BadCase{{"--mode", "0", "--report", ""}, "--report needs a file name"},
-        BadCase{{"--autopilot"}, "need --mode"}, BadCase{{"--report", "-"}, "need --mode"}));
+        BadCase{{"--autopilot"}, "need --mode"}, BadCase{{"--report", "-"}, "need --mode"}),
+    [](const auto& info) { return CaseName(Typed(info.param)); });
 
 TEST(CommandLine, ReadsTheRaceRunOptions) {
   CommandLineResult r = ParseCommandLine(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -18,6 +19,10 @@ struct Contact {
   bool finishes;
   bool crashAfter;
 };
+
+void PrintTo(const Contact& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // The body volume's rules, in their order: finish, coin, checkpoint, level trigger, fuel, an
 // earlier crash, and anything else crashes.
@@ -57,7 +62,7 @@ TEST_P(BodyTriggerRules, DecideBetweenFinishIgnoreAndCrash) {
       << c.name << ": a new crash moves the volume onto the vehicle root";
 }
 
-INSTANTIATE_TEST_SUITE_P(Contacts, BodyTriggerRules, ::testing::ValuesIn(kContacts));
+INSTANTIATE_TEST_SUITE_P(Contacts, BodyTriggerRules, ::testing::ValuesIn(kContacts), RowName());
 
 TEST_F(VehicleFixture, TheRiderTouchingTheGroundCrashes) {
   Build({.startHeight = 2.5f, .startAngle = 180}, 0);  // upside down, falling onto the rider

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CaseNames.h"
 #include "data/SettingsKeys.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Slider.h"
@@ -156,6 +157,10 @@ struct TimeUpCase {
   bool offersRevive;
 };
 
+void PrintTo(const TimeUpCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const TimeUpCase kTimeUps[] = {
     {"before any checkpoint", false, false},
     {"after a checkpoint", true, true},
@@ -184,7 +189,7 @@ TEST_P(TimeUp, OffersTheReviveOnlyAfterACheckpoint) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Checkpoints, TimeUp, ::testing::ValuesIn(kTimeUps));
+INSTANTIATE_TEST_SUITE_P(Checkpoints, TimeUp, ::testing::ValuesIn(kTimeUps), RowName());
 
 }  // namespace
 

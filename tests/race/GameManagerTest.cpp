@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "app/CommandLine.h"
 #include "data/SaveFixture.h"
 #include "data/SettingsKeys.h"
@@ -35,6 +36,10 @@ struct Choice {
   int level, vehicle, character;
 };
 
+void PrintTo(const Choice& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const Choice kChoices[] = {
     {"equipped", 1, 1, 0, -1, -1, 1, 1, 0},
     {"level outside the list", 7, 0, 0, -1, -1, 1, 0, 0},
@@ -62,7 +67,7 @@ TEST_P(GameManagerChoices, ReadTheChoiceAndReplaceStoredValuesOutsideTheLists) {
   EXPECT_EQ(eco.userstats.User_Current_Vehicle(), c.storedVehicle) << "the save keeps its choice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, GameManagerChoices, ::testing::ValuesIn(kChoices));
+INSTANTIATE_TEST_SUITE_P(Choices, GameManagerChoices, ::testing::ValuesIn(kChoices), RowName());
 
 TEST_F(GameManagerCreation, TheRaceClockStandsStillOnTutorialAndBonusLevels) {
   eco.level_details[0].isTutorial = true;

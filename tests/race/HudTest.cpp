@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "race/HudFixture.h"
@@ -15,6 +16,10 @@ struct Press {
   float heldSeconds;
   bool reloads;
 };
+
+void PrintTo(const Press& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // The checkpoint button tells a tap from a one-second hold; the hold restarts without waiting
 // for the release, and a tap lets go of every held control.
@@ -50,7 +55,7 @@ TEST_P(CheckpointPress, TapReturnsAndHoldRestarts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, CheckpointPress, ::testing::ValuesIn(kPresses));
+INSTANTIATE_TEST_SUITE_P(Presses, CheckpointPress, ::testing::ValuesIn(kPresses), RowName());
 
 TEST_F(Hud, CoinsCountFlipsAsCoins) {
   Open(kSimpleRaceScene, 3);
@@ -65,6 +70,15 @@ struct ClockCase {
   float seconds;
   const char* shown;
 };
+
+std::string ClockCaseName(const ClockCase& c) {
+  const char* const modes[] = {"Simple", "Challange", "Multiplayer"};
+  return CaseName(std::string(modes[int(c.mode)]) + " " + c.shown);
+}
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+  *os << ClockCaseName(c) << " after " << c.seconds << " s";
+}
 
 // The in-race clock in hundredths: the race time, or a challenge's time left.
 const ClockCase kClocks[] = {
@@ -93,7 +107,8 @@ TEST_P(HudClock, ShowsHundredthsAndTheChallengeStunts) {
   EXPECT_EQ(ui().gameplayStuntsText->text, c.mode == LevelType::Challange ? "1/4" : "600");
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, HudClock, ::testing::ValuesIn(kClocks));
+INSTANTIATE_TEST_SUITE_P(Clocks, HudClock, ::testing::ValuesIn(kClocks),
+                         [](const auto& info) { return ClockCaseName(info.param); });
 
 TEST_F(Hud, PauseShowsThousandthsAndIsIgnoredAfterTheFinish) {
   Open(kSimpleRaceScene, 3);

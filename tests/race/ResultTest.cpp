@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "data/SettingsKeys.h"
 #include "platform/ui/Text.h"
 #include "race/HudFixture.h"
@@ -110,6 +111,10 @@ struct Next {
   bool modeSelection;
 };
 
+void PrintTo(const Next& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const Next kNexts[] = {
     {"a middle level", LevelType::Simple, 5, 0, 6, kSimpleRaceScene, false},
     {"level 30 the first time", LevelType::Simple, 30, 0, 1, 0, true},
@@ -136,7 +141,7 @@ TEST_P(NextLevel, StoresTheNextLevelAndLoadsItsScene) {
   MainMenuController::showModeSelection = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, NextLevel, ::testing::ValuesIn(kNexts));
+INSTANTIATE_TEST_SUITE_P(Levels, NextLevel, ::testing::ValuesIn(kNexts), RowName());
 
 TEST_F(Result, EveryThirdAdvanceLoadsTheBonusLevelWithBonusLoadThree) {
   Open(kSimpleRaceScene, 3);
@@ -157,6 +162,12 @@ struct AfterBonus {
   int modeType;
   int scene;
 };
+
+const char* const kModeNames[] = {"Simple", "Challange", "Multiplayer"};
+
+void PrintTo(const AfterBonus& c, std::ostream* os) {
+  *os << kModeNames[c.modeType] << ", on to scene " << c.scene;
+}
 
 // After the bonus level the next button returns to the mode's race scene; Multiplayer plays
 // on in the bonus scene.
@@ -181,7 +192,8 @@ TEST_P(AfterBonusLevel, ReturnsToTheModesRaceScene) {
   EXPECT_EQ(loads[0], GetParam().scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AfterBonusLevel, ::testing::ValuesIn(kAfterBonus));
+INSTANTIATE_TEST_SUITE_P(Modes, AfterBonusLevel, ::testing::ValuesIn(kAfterBonus),
+                         [](const auto& info) { return kModeNames[info.param.modeType]; });
 
 TEST_F(Result, AFailedChallengeShowsItsNoticeThenTheRestartPanel) {
   Open(kChallengeRaceScene, 3, LevelType::Challange);

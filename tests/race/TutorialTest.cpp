@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "race/HudFixture.h"
 #include "race/TutorialLevel.h"
 #include "race/Tutorialpanel.h"
@@ -22,6 +23,10 @@ struct TutorialCase {
   int level;
   bool tutorial;
 };
+
+void PrintTo(const TutorialCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Only Simple races are tutorials, though the Simple table marks levels 1 and 2 in every mode.
 const TutorialCase kCases[] = {
@@ -52,7 +57,7 @@ TEST_P(TutorialModes, OnlySimpleTutorialLevelsTeach) {
   EXPECT_EQ(race().RaceClockRuns(), !c.tutorial) << c.name << ": the clock runs off tutorials";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TutorialModes, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Modes, TutorialModes, ::testing::ValuesIn(kCases), RowName());
 
 TEST_F(Tutorial, HoldingTheThrottleClosesTheRaceHintTwoSecondsLater) {
   Open(kSimpleRaceScene, 1);

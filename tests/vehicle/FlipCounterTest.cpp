@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CaseNames.h"
 #include "vehicle/FlipCounter.h"
 
 namespace {
@@ -11,6 +12,10 @@ struct FlipCase {
   std::vector<float> anglesPerFrame;
   int backFlips, frontFlips;
 };
+
+void PrintTo(const FlipCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Angles as the frame's z rotation reads once per frame, 0 to 360.
 const FlipCase kCases[] = {
@@ -38,6 +43,6 @@ TEST_P(FlipTable, CountsOncePerFrame) {
   EXPECT_EQ(front, c.frontFlips) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Flips, FlipTable, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Flips, FlipTable, ::testing::ValuesIn(kCases), RowName());
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST_P(RaceSceneRide, HoldingTheThrottleRidesAlongTheLevel) {
   GameManager::runLevel = -1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RaceSceneRide, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, RaceSceneRide, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "CaseNames.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/TestFolder.h"
 #include "vehicle/RiderModel.h"
@@ -31,6 +32,10 @@ struct Fault {
   const char* path;      // expected JSON path in the error
   const char* fault;     // part of the expected message
 };
+
+void PrintTo(const Fault& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const Fault kFaults[] = {
     {"missing mass", "/vehicles/2/frame/mass", nullptr, "/vehicles/2/frame", "missing \"mass\""},
@@ -71,7 +76,7 @@ TEST_P(VehicleContentFaults, NameTheFilePathAndFault) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, VehicleContentFaults, ::testing::ValuesIn(kFaults));
+INSTANTIATE_TEST_SUITE_P(Faults, VehicleContentFaults, ::testing::ValuesIn(kFaults), RowName());
 
 TEST(RiderContent, ABadValueNamesItsPlace) {
   nlohmann::json doc = nlohmann::json::parse(std::ifstream(kContent / "riders.json"));

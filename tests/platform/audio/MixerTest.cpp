@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/Mixer.h"
@@ -82,7 +84,12 @@ TEST_P(SkippingAsMixing, MovesTheVoicesExactlyAsMixingDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Mixer, SkippingAsMixing,
                          ::testing::Values(std::pair{7, 3}, std::pair{800, 0},
-                                           std::pair{1999, -97}));
+                                           std::pair{1999, -97}),
+                         [](const auto& info) {
+                           const int growth = info.param.second;
+                           return "first" + std::to_string(info.param.first) + "Growing" +
+                                  (growth < 0 ? "Minus" : "") + std::to_string(std::abs(growth));
+                         });
 
 TEST(Mixer, SilentClipPlaysAsLongAsItsLengthAndMixesAsSilence) {
   auto silent = std::make_shared<AudioClip>();

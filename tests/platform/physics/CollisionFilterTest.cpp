@@ -40,6 +40,10 @@ struct FilterCase {
   bool fallsThrough;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CollisionFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(CollisionFilterTest, BoxRestsOnGroundUnlessTheirCollisionIsIgnored) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/HingeJoint.h"
@@ -119,6 +120,15 @@ struct BreakCase {
   bool breaks;
 };
 
+std::string BreakCaseName(const BreakCase& c) {
+  std::string force = std::isinf(c.breakForce) ? "Infinity" : std::to_string(int(c.breakForce));
+  return "breakForce" + force + (c.breaks ? "Breaks" : "Holds");
+}
+
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << BreakCaseName(c);
+}
+
 class FixedJointTest : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(FixedJointTest, ABoxHungFromTheWorldHoldsOrBreaks) {
@@ -142,7 +152,8 @@ TEST_P(FixedJointTest, ABoxHungFromTheWorldHoldsOrBreaks) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedJointTest,
                          ::testing::Values(BreakCase{10, true}, BreakCase{30, false},
-                                           BreakCase{INFINITY, false}));
+                                           BreakCase{INFINITY, false}),
+                         [](const auto& info) { return BreakCaseName(info.param); });
 
 TEST(JointTest, DisablingLetsGoAtOnceAndEnablingHoldsFromTheNewPose) {
   Scene s;
@@ -204,7 +215,8 @@ TEST_P(ReanchorTest, SwitchingAutomaticAnchorsBackOnHoldsMovedPartsWhereTheyAre)
   EXPECT_NEAR(hinge->connectedAnchor.x, reanchor ? 1 : 0, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(MovedOrReanchored, ReanchorTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(MovedOrReanchored, ReanchorTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "reanchored" : "moved"; });
 
 TEST(RelativeJointTest, PullsTheBodyToItsTargetInTheConnectedBodysAxes) {
   Scene s;

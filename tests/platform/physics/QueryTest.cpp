@@ -49,6 +49,10 @@ struct RayCase {
   float distance;
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class RaycastMaskTest : public RaycastTest, public ::testing::WithParamInterface<RayCase> {};
 
 TEST_P(RaycastMaskTest, HitsTheFirstColliderTheMaskAndTriggerRuleAllow) {

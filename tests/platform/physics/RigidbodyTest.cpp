@@ -34,6 +34,10 @@ struct PushCase {
   float angle = 0;        // the disc's turn when made, degrees
 };
 
+void PrintTo(const PushCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PushTest : public ::testing::TestWithParam<PushCase> {};
 
 TEST_P(PushTest, EachModeGivesItsChangeOfVelocityInOneStep) {

@@ -26,6 +26,10 @@ struct ShapeCase {
   std::vector<Probe> probes;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeTest, TheSurfaceIsWhereTheFieldsSay) {
@@ -117,6 +121,10 @@ struct MoveCase {
   std::function<void(Transform& above)> move;
   Probe probe;  // after the move
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ColliderMoveTest : public ::testing::TestWithParam<MoveCase> {};
 
