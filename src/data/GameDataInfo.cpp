@@ -5,6 +5,7 @@
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "data/SettingsKeys.h"
+#include "platform/device/PathText.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
 
@@ -16,9 +17,10 @@ nlohmann::ordered_json GameDataInfo(const EconomyManager& store) {
     std::visit([&](const auto& v) { settings[key] = v; }, value);
   }
   return {
-      {"persistentDataDir", engine::Paths::PersistentDataPath().string()},
-      {"contentDir", engine::Paths::ContentPath().string()},
-      {"saveFile", EconomyManager::PathForDocumentsFile(store.saveFileName)},
+      // A folder's name need not be UTF-8, as JSON text must be: the paths are escaped.
+      {"persistentDataDir", engine::PathText(engine::Paths::PersistentDataPath())},
+      {"contentDir", engine::PathText(engine::Paths::ContentPath())},
+      {"saveFile", engine::PathText(EconomyManager::PathForDocumentsFile(store.saveFileName))},
       {"coins", stats.User_Coins()},
       {"gems", stats.User_Gems()},
       {"currentVehicle", stats.User_Current_Vehicle()},

@@ -35,6 +35,18 @@ const char* ListName(SegmentKind kind) {
   return "";
 }
 
+// Reads the file a list entry names inside `folder`; a fault in that file also names the entry.
+template <typename Read>
+auto ReadNamedFile(const engine::ContentNode& entry, const std::filesystem::path& folder,
+                   Read read) {
+  const std::filesystem::path file = entry.FileIn(folder);
+  try {
+    return read(file);
+  } catch (const engine::ContentError& error) {
+    throw entry.NamedHere(error);
+  }
+}
+
 }  // namespace
 
 TrackContent TrackContent::Load(const std::filesystem::path& contentDir) {
@@ -45,15 +57,15 @@ TrackContent TrackContent::Load(const std::filesystem::path& contentDir) {
   root.AllowOnly({"startSegments", "trackSegments", "trackSegmentsBonus", "endSegments",
                   "backgroundSegments", "effects"});
   content.effects_ = std::make_shared<const EffectDescriptions>(
-      ReadEffectsFile(tracks / root.At("effects").String()));
+      ReadNamedFile(root.At("effects"), tracks, ReadEffectsFile));
   for (const ListKey& list : kLists) {
     engine::ContentNode entries = root.At(list.key);
     if (entries.Size() == 0) entries.Fail("the list is empty");
     for (size_t i = 0; i < entries.Size(); ++i) {
-      std::filesystem::path file = tracks / entries.At(i).String();
-      if (!std::filesystem::exists(file)) entries.At(i).Fail("no such file " + file.string());
       content.segments_[size_t(list.kind)].push_back(std::make_shared<const SegmentDescription>(
-          ReadSegmentFile(file, list.kind, *content.effects_)));
+          ReadNamedFile(entries.At(i), tracks, [&](const std::filesystem::path& file) {
+            return ReadSegmentFile(file, list.kind, *content.effects_);
+          })));
     }
   }
   // The row behind the track is laid with the first piece's length: none may be shorter.

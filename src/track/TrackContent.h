@@ -24,8 +24,9 @@ class TrackContent {
   static constexpr size_t kLevelsPerScene = 30;
   static constexpr size_t kBonusTracks = 5;
 
-  /// Loads and checks everything under `contentDir`. Throws `engine::ContentError` naming the
-  /// file, the JSON path and the fault (for an order: its level and entry).
+  /// Loads and checks everything under `contentDir`. The segment list's entries name files
+  /// inside content/tracks. Throws `engine::ContentError` naming the file, the JSON path and the
+  /// fault (for an order: its level and entry; in a listed file: also the entry naming it).
   static TrackContent Load(const std::filesystem::path& contentDir);
 
   /// Fills a race scene's generator: the template lists and the scene's orders.

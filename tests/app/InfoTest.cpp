@@ -37,6 +37,15 @@ TEST_F(InfoTest, FirstRunCreatesTheSaveFileAndPrintsOneObject) {
   EXPECT_TRUE(fs::is_directory(info["contentDir"].get<std::string>()));
 }
 
+TEST_F(InfoTest, ADataFolderNamedInAnotherEncodingIsPrintedEscaped) {
+  const fs::path data = dir / "J\xfcrgen";
+  GameRun run = RunGame("--info --data-dir '" + data.string() + "'");
+  ASSERT_EQ(run.status, 0);
+  nlohmann::json info = nlohmann::json::parse(run.out);
+  EXPECT_EQ(info["persistentDataDir"], dir.string() + "/J\\xfcrgen");
+  EXPECT_TRUE(fs::exists(data / "GameSave01.dat"));
+}
+
 TEST_F(InfoTest, DamagedSaveFileIsKeptAsideAndANewOneMade) {
   fs::create_directories(dir);
   std::ofstream(dir / "GameSave01.dat") << "<root><UserStats><Coins value=";

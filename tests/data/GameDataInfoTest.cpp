@@ -35,6 +35,19 @@ TEST_F(GameDataInfoTest, GathersFoldersProgressAndEverySetting) {
   EXPECT_EQ(settings.size(), engine::Settings::Entries().size());
 }
 
+TEST_F(GameDataInfoTest, FolderNamesThatAreNotUtf8AreEscapedNotThrownOn) {
+  const std::filesystem::path data = folder / "d\xfcrer\xff";
+  engine::Paths::SetPersistentDataPath(data);
+  engine::Paths::SetContentPath(folder / "content\xe8");
+  store.Load();
+  const nlohmann::ordered_json info = GameDataInfo(store);
+  std::string text;
+  ASSERT_NO_THROW(text = info.dump(2));
+  EXPECT_EQ(info["persistentDataDir"], folder.Path().string() + "/d\\xfcrer\\xff");
+  EXPECT_EQ(info["contentDir"], folder.Path().string() + "/content\\xe8");
+  EXPECT_EQ(info["saveFile"], folder.Path().string() + "/d\\xfcrer\\xff/GameSave01.dat");
+}
+
 // The keys' texts are the game's own: other installs and tools read the same names.
 TEST(SettingsKeysTest, NamesAndDefaultsAreTheCensus) {
   namespace K = SettingsKeys;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,9 @@
 #include <string_view>
 
 namespace engine {
+
+/// Content files are small; a larger one is refused before it is read.
+inline constexpr std::uintmax_t kMaxContentFileBytes = 4 << 20;
 
 /// A fault in authored content: the file, the JSON path inside it and what is wrong.
 class ContentError : public std::runtime_error {
@@ -60,10 +64,17 @@ class ContentNode {
   /// The member `key` read with `Bool`, or `fallback` when absent.
   bool BoolOr(std::string_view key, bool fallback) const;
 
+  /// This text as the name of a file inside `folder`, where a list's entries are: a relative
+  /// path without "..", that leads to an existing file and stays inside `folder` when its links
+  /// are followed. A fault at this entry otherwise.
+  std::filesystem::path FileIn(const std::filesystem::path& folder) const;
+
   /// This value's JSON pointer.
   const std::string& Path() const { return path; }
   /// Throws a `ContentError` about this value.
   [[noreturn]] void Fail(const std::string& fault) const;
+  /// `error`, a fault in the file this entry names, with this entry added to its fault.
+  ContentError NamedHere(const ContentError& error) const;
 
  private:
   friend class ContentDocument;
@@ -78,7 +89,8 @@ class ContentNode {
 /// A parsed content file (JSON).
 class ContentDocument {
  public:
-  /// Reads and parses the file; throws `ContentError` when it is missing or not JSON.
+  /// Reads and parses the file; throws `ContentError` when it is missing, not a regular file,
+  /// larger than `kMaxContentFileBytes` or not JSON.
   explicit ContentDocument(std::filesystem::path file);
   /// The document's top value.
   ContentNode Root() const { return ContentNode(*this, root, ""); }
