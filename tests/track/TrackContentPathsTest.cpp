@@ -39,7 +39,7 @@ const ListedCase kListed[] = {
     {"absolute path", "/trackSegments/0", "/etc/passwd", nullptr, "is not a path inside"},
     {"device", "/trackSegments/0", "/dev/zero", nullptr, "is not a path inside"},
     {"parent path", "/trackSegments/0", "../../../../../../../../../etc/passwd", nullptr,
-     "leads out of"},
+     "does not go up"},
     {"link out of the folder", "/trackSegments/0", "middle/outside.json",
      [](const fs::path& tracks) {
        std::ofstream(tracks / ".." / ".." / "outside.json") << kForeignText;

@@ -24,21 +24,17 @@ std::string ErrnoText() {
 }
 
 // Reads a content file into `text`; returns what is wrong, or "" when it was read. The file is
-// opened without waiting (a FIFO would block) and must be a regular file of a sane size before
-// anything is read.
+// opened without waiting (a FIFO would block), must be a regular file, and is read no further
+// than the bound.
 std::string ReadContentFile(const fs::path& file, std::string& text) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return "cannot be read (" + ErrnoText() + ")";
-  const std::string tooLarge =
-      "is larger than " + std::to_string(kMaxContentFileBytes) + " bytes, more than content holds";
   std::string fault;
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     fault = "cannot be read (" + ErrnoText() + ")";
   } else if (!S_ISREG(info.st_mode)) {
     fault = "is not a regular file";
-  } else if (std::uintmax_t(info.st_size) > kMaxContentFileBytes) {
-    fault = tooLarge;
   } else {
     char buffer[1 << 16];
     for (;;) {
@@ -47,9 +43,8 @@ std::string ReadContentFile(const fs::path& file, std::string& text) {
       if (n < 0) fault = "cannot be read (" + ErrnoText() + ")";
       if (n <= 0) break;
       text.append(buffer, size_t(n));
-      // It may have grown since it was measured.
       if (text.size() > kMaxContentFileBytes) {
-        fault = tooLarge;
+        fault = "is larger than " + std::to_string(kMaxContentFileBytes) + " bytes";
         break;
       }
     }
@@ -125,7 +120,7 @@ fs::path ContentNode::FileIn(const fs::path& folder) const {
   const std::string quoted = nlohmann::json(name).dump();
   if (relative.has_root_path()) Fail(quoted + " is not a path inside " + PathText(folder));
   for (const fs::path& part : relative) {
-    if (part == "..") Fail(quoted + " leads out of " + PathText(folder));
+    if (part == "..") Fail(quoted + ": a content path does not go up (\"..\")");
     if (part.native().size() > kMaxNameBytes) {
       Fail("a name of " + std::to_string(part.native().size()) + " bytes in the path, more than " +
            std::to_string(kMaxNameBytes));
