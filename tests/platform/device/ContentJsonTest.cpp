@@ -110,6 +110,13 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// A path twice as long as a path may be.
+std::string DeepPath() {
+  std::string deep = "sub/";
+  for (int i = 0; i < 40; ++i) deep += std::string(200, 'd') + "/";
+  return deep + "track.json";
+}
+
 // A list in list.json naming files in files/; outside.json is beside the folder, not in it.
 const EntryCase kEntries[] = {
     {"a file", "sub/track.json", ""},
@@ -121,12 +128,7 @@ const EntryCase kEntries[] = {
     {"link out", "outer-link.json", "leads out of"},
     {"missing", "sub/nowhere.json", "no such file"},
     {"name too long", std::string(300, 'a') + ".json", "a name of 305 bytes"},
-    {"path too long", "sub/" + [] {
-       std::string deep;
-       for (int i = 0; i < 40; ++i) deep += std::string(200, 'd') + "/";
-       return deep;
-     }() + "track.json",
-     "no such file"},
+    {"path too long", DeepPath(), "no such file"},
     {"empty", "", "expected a file name"},
 };
 
