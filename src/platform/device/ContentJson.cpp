@@ -121,7 +121,7 @@ ContentDocument::ContentDocument(std::filesystem::path path) : file(std::move(pa
   if (!text) throw ContentError(file, "", "cannot be read");
   try {
     root = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {  // also a number too large to hold
     throw ContentError(file, "", std::string("not valid JSON: ") + error.what());
   }
 }
