@@ -182,7 +182,8 @@ TEST_F(CatalogueFaultTest, ListsLongerThanTheMenusAllowAreRefused) {
 }
 
 TEST_F(CatalogueFaultTest, AMissingOrMalformedFileIsAFaultOfTheWholeFile) {
-  for (const char* text : {"", "{\"vehicles\": [", "[]"}) {
+  // A number too large for any type is malformed too, not an exception out of the loader.
+  for (const char* text : {"", "{\"vehicles\": [", "[]", "{\"vehicles\": [1e400]}"}) {
     const fs::path file = Write(text);
     try {
       ReadCatalogue(file);

@@ -224,6 +224,9 @@ ContentDocument::ContentDocument(std::filesystem::path path) : file(std::move(pa
     root = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
     throw ContentError(file, "", "not valid JSON: " + ParseFault(error));
+  } catch (const nlohmann::json::exception&) {
+    // The parser's other complaint, a number too large for any type; its digits are left out.
+    throw ContentError(file, "", "not valid JSON: a number too large to hold");
   }
 }
 
