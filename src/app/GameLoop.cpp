@@ -42,14 +42,17 @@ double ThreadCpuMs() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-// With RIDGEFLIP_FRAME_TIMES=FILE set, a run ends by writing each shown frame's wall
-// milliseconds to FILE, one a line (scripts/frame-times reads them).
-void WriteFrameTimes(const std::vector<double>& wallMs) {
+// With RIDGEFLIP_FRAME_TIMES=FILE set, a run writes each shown frame's wall milliseconds to
+// FILE as it goes, one a line (scripts/frame-times reads them).
+std::unique_ptr<std::ofstream> OpenFrameTimesFile() {
   const char* path = std::getenv("RIDGEFLIP_FRAME_TIMES");
-  if (!path || !*path) return;
-  std::ofstream out(path);
-  for (double ms : wallMs) out << ms << '\n';
-  if (!out) Log::Line(std::string("cannot write the frame times to ") + path);
+  if (!path || !*path) return nullptr;
+  auto file = std::make_unique<std::ofstream>(path, std::ios::trunc);
+  if (!*file) {
+    Log::Line(std::string("cannot write the frame times to ") + path);
+    return nullptr;
+  }
+  return file;
 }
 
 // RIDGEFLIP_FRAME_CAP=N holds the window to N frames a second instead of the game's own cap (0
@@ -87,6 +90,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   loop->display_ = Display::Create(display, error);
   if (!loop->display_) return nullptr;
   ReadFrameCap(*loop->display_);
+  loop->frameTimesFile_ = OpenFrameTimesFile();
   // Headless, only a capture draws: without one the pictures would never be seen.
   if (!options.headless || !options.screenshot.empty()) {
     AddGeneratedArt(loop->display_->pictures());
@@ -191,11 +195,14 @@ int GameLoop::Run(const std::function<bool()>& finished) {
     Screen::SetSize(int(display_->size().x), int(display_->size().y));
     int shownBefore = display_->framesShown();
     world_->Frame();
-    if (display_->framesShown() != shownBefore)
-      frameWallMs_.push_back(display_->lastFrameSeconds() * 1e3);
+    if (display_->framesShown() != shownBefore) {
+      double wallMs = display_->lastFrameSeconds() * 1e3;
+      frameWallMs_.Add(wallMs);
+      if (frameTimesFile_) *frameTimesFile_ << wallMs << '\n';
+    }
     audio_->Update(Time::unscaledDeltaTime());
     double cpuNow = ThreadCpuMs();
-    frameCpuMs_.push_back(cpuNow - cpuMark);
+    frameCpuMs_.Add(cpuNow - cpuMark);
     cpuMark = cpuNow;
     if (written) break;
     if (options_.maxSeconds > 0 && Time::time() + kTimeEpsilon >= options_.maxSeconds) break;
@@ -206,6 +213,6 @@ int GameLoop::Run(const std::function<bool()>& finished) {
               " s");
     status = 1;
   }
-  WriteFrameTimes(frameWallMs_);
+  if (frameTimesFile_) frameTimesFile_->flush();
   return status;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "app/FrameTimes.h"
 
 #include "platform/services/AdServer.h"
 
@@ -50,12 +52,12 @@ class GameLoop {
   /// Runs frames until a quit, the screenshot, `maxSeconds` or `finished()`; returns the exit
   /// status (0, or 1 when the screenshot could not be written).
   int Run(const std::function<bool()>& finished = {});
-  /// CPU milliseconds of each world frame run so far, with its input and sound (frames an ad
+  /// CPU milliseconds of the world frames run so far, with their input and sound (frames an ad
   /// suspends aside).
-  const std::vector<double>& frameCpuMs() const { return frameCpuMs_; }
-  /// Wall milliseconds of each frame shown in the window, from the one shown before it to it
-  /// (the frame cap's wait left out).
-  const std::vector<double>& frameWallMs() const { return frameWallMs_; }
+  const FrameTimes& frameCpuMs() const { return frameCpuMs_; }
+  /// Wall milliseconds of the frames shown in the window, each from the one shown before it to
+  /// it (the frame cap's wait left out).
+  const FrameTimes& frameWallMs() const { return frameWallMs_; }
 
  private:
   explicit GameLoop(const GameLoopOptions& options);
@@ -67,6 +69,8 @@ class GameLoop {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::EventSystem> ui_;
   std::unique_ptr<engine::RenderPass> pass_;
-  std::vector<double> frameCpuMs_;
-  std::vector<double> frameWallMs_;
+  FrameTimes frameCpuMs_;
+  FrameTimes frameWallMs_;
+  // With RIDGEFLIP_FRAME_TIMES=FILE, each shown frame's wall milliseconds, one a line.
+  std::unique_ptr<std::ofstream> frameTimesFile_;
 };

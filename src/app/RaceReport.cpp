@@ -1,20 +1,7 @@
 #include "app/RaceReport.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
-
-namespace {
-
-// The value below which `share` of the samples lie (nearest rank); 0 without samples.
-double Percentile(std::vector<double> samples, double share) {
-  if (samples.empty()) return 0;
-  size_t rank = size_t(share * double(samples.size() - 1) + 0.5);
-  std::nth_element(samples.begin(), samples.begin() + long(rank), samples.end());
-  return samples[rank];
-}
-
-}  // namespace
 
 const char* RaceOutcomeName(RaceOutcome outcome) {
   switch (outcome) {
@@ -56,8 +43,8 @@ nlohmann::json RaceReport::ToJson() const {
   j["progress"] = progress;
   j["wallSeconds"] = wallSeconds;
   j["simulationSpeed"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
-  j["frameCpuMs"] = {{"median", Percentile(frameCpuMs, 0.5)},
-                     {"p99", Percentile(frameCpuMs, 0.99)}};
+  j["frameCpuMs"] = {{"median", frameCpuMs.Percentile(0.5)},
+                     {"p99", frameCpuMs.Percentile(0.99)}};
   return j;
 }
 

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
+
+#include "app/FrameTimes.h"
 
 /// How a scripted race ended.
 enum class RaceOutcome { Finished, Failed, Timeout };
@@ -35,7 +36,7 @@ struct RaceReport {
   float trackDistance = 0;  // metres
   float progress = 0;       // 0 at the start line, 1 at the end point
   double wallSeconds = 0;
-  std::vector<double> frameCpuMs;
+  FrameTimes frameCpuMs;
 
   /// The report as one JSON object; `simulationSpeed` is game seconds per wall second and
   /// `frameCpuMs` the median and 99th percentile of the frames' CPU milliseconds.

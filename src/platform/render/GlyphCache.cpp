@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 512;
 constexpr int kPadding = 1;
 constexpr size_t kMaxFaces = 24;
 
@@ -58,14 +57,45 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
   return cp;
 }
 
-FontFace::FontFace(SDL_Renderer* renderer, TTF_Font* font)
-    : renderer_(renderer),
+bool GlyphAtlas::Place(int width, int height, const void* pixels, int pitch, SDL_Texture*& page,
+                       SDL_Rect& where) {
+  if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
+  if (shelfX_ + width + kPadding > kPageSize) {
+    shelfX_ = 0;
+    shelfY_ += shelfHeight_ + kPadding;
+    shelfHeight_ = 0;
+  }
+  if (pages_.empty() || shelfY_ + height + kPadding > kPageSize) {
+    SDL_Texture* fresh = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    if (!fresh) return false;
+    std::vector<uint32_t> clear(size_t(kPageSize) * kPageSize, 0);
+    SDL_UpdateTexture(fresh, nullptr, clear.data(), kPageSize * 4);
+    SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_BLEND);
+    pages_.push_back(fresh);
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+  }
+  where = {shelfX_, shelfY_, width, height};
+  SDL_UpdateTexture(pages_.back(), &where, pixels, pitch);
+  page = pages_.back();
+  shelfX_ += width + kPadding;
+  shelfHeight_ = std::max(shelfHeight_, height);
+  return true;
+}
+
+void GlyphAtlas::Clear() {
+  for (SDL_Texture* p : pages_) SDL_DestroyTexture(p);
+  pages_.clear();
+  shelfX_ = shelfY_ = shelfHeight_ = 0;
+}
+
+FontFace::FontFace(GlyphAtlas& atlas, TTF_Font* font)
+    : atlas_(atlas),
       font_(font),
       height_(TTF_FontHeight(font)),
       lineSkip_(TTF_FontLineSkip(font)) {}
 
 FontFace::~FontFace() {
-  for (SDL_Texture* p : pages_) SDL_DestroyTexture(p);
   TTF_CloseFont(font_);
 }
 
@@ -97,42 +127,20 @@ const Glyph& FontFace::Render(char32_t codePoint) {
   if (ink.w > 0 && ink.h > 0) {
     glyph.offsetX += ink.x;
     glyph.offsetY = ink.y;
-    if (shelfX_ + ink.w + kPadding > kPageSize) {
-      shelfX_ = 0;
-      shelfY_ += shelfHeight_ + kPadding;
-      shelfHeight_ = 0;
-    }
-    if (pages_.empty() || shelfY_ + ink.h + kPadding > kPageSize) {
-      SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-      if (page) {
-        std::vector<uint32_t> clear(size_t(kPageSize) * kPageSize, 0);
-        SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
-        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-        pages_.push_back(page);
-      }
-      shelfX_ = shelfY_ = shelfHeight_ = 0;
-    }
-    if (!pages_.empty() && ink.w + kPadding <= kPageSize && ink.h + kPadding <= kPageSize) {
-      SDL_Rect dst{shelfX_, shelfY_, ink.w, ink.h};
-      const auto* first = static_cast<const uint8_t*>(s->pixels) + ink.y * s->pitch + ink.x * 4;
-      SDL_UpdateTexture(pages_.back(), &dst, first, s->pitch);
-      glyph.page = pages_.back();
-      glyph.source = dst;
-      shelfX_ += ink.w + kPadding;
-      shelfHeight_ = std::max(shelfHeight_, ink.h);
-    }
+    const auto* first = static_cast<const uint8_t*>(s->pixels) + ink.y * s->pitch + ink.x * 4;
+    if (!atlas_.Place(ink.w, ink.h, first, s->pitch, glyph.page, glyph.source)) glyph.page = nullptr;
   }
   if (s) SDL_FreeSurface(s);
   return glyphs_[codePoint] = glyph;
 }
 
-GlyphCache::GlyphCache(SDL_Renderer* renderer) : renderer_(renderer) {
+GlyphCache::GlyphCache(SDL_Renderer* renderer) : atlas_(renderer) {
   TTF_Init();
 }
 
 GlyphCache::~GlyphCache() {
   faces_.clear();
+  atlas_.Clear();
   TTF_Quit();
 }
 
@@ -160,7 +168,7 @@ FontFace* GlyphCache::Face(int sizePixels, bool bold) {
     paths_[weight].clear();
     return nullptr;
   }
-  auto face = std::make_unique<FontFace>(renderer_, font);
+  auto face = std::make_unique<FontFace>(atlas_, font);
   face->lastUsedFrame = frame_;
   return (faces_[key] = std::move(face)).get();
 }
@@ -172,6 +180,12 @@ void GlyphCache::EndFrame() {
       return a.second->lastUsedFrame < b.second->lastUsedFrame;
     });
     faces_.erase(oldest);
+  }
+  // Between frames no draw still holds a page: the glyphs of closed faces and texts no longer
+  // shown are dropped by starting the atlas again.
+  if (atlas_.pages() > kMaxAtlasPages) {
+    atlas_.Clear();
+    for (auto& [key, face] : faces_) face->Forget();
   }
 }
 

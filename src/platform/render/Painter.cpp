@@ -99,6 +99,7 @@ struct Painter::Cache::State {
   bool drawn = false;        // the picture holds `shown`
   std::unique_ptr<Texture> picture;
   std::unique_ptr<Texture> settled;  // a plain copy of the picture, shown once it is made
+  std::unique_ptr<Texture> spare;    // the last copy, refilled by the next settle of its size
   SDL_Rect place{};  // where the picture's used part goes on screen
   // An octagon around everything drawn, on screen: the picture is shown through it, which
   // leaves out a round button's empty corners (a fifth of its square).
@@ -486,7 +487,7 @@ void Painter::EndCached() {
     cache.shown = std::move(impl_->recorded);
     cache.sameFrames = 0;
     cache.drawn = false;
-    cache.settled.reset();
+    if (cache.settled) cache.spare = std::move(cache.settled);
   } else if (++cache.sameFrames >= kStillFrames && !cache.drawn) {
     DrawPicture(cache);
     if (cache.drawn) impl_->unsettled.push_back(state);
@@ -558,7 +559,8 @@ void Painter::DrawPicture(Cache::State& cache) {
 void Painter::BeginFrame() {
   for (const std::weak_ptr<Cache::State>& weak : impl_->unsettled) {
     std::shared_ptr<Cache::State> cache = weak.lock();
-    if (cache && cache->drawn && cache->picture) cache->settled = Settled(*cache->picture);
+    if (cache && cache->drawn && cache->picture)
+      cache->settled = Settled(*cache->picture, std::move(cache->spare));
   }
   impl_->unsettled.clear();
 }
@@ -593,12 +595,22 @@ std::unique_ptr<Texture> Painter::CreateTarget(int width, int height) {
   return texture;
 }
 
-std::unique_ptr<Texture> Painter::Settled(Texture& target) {
+std::unique_ptr<Texture> Painter::Settled(Texture& target, std::unique_ptr<Texture> reuse) {
   Texture* previous = impl_->target;
   SetTarget(&target);
   Image pixels = ReadPixels({0, 0, float(target.width()), float(target.height())});
   SetTarget(previous);
-  std::unique_ptr<Texture> settled = CreateTexture(pixels);
+  if (pixels.empty()) return nullptr;
+  std::unique_ptr<Texture> settled;
+  Uint32 format = 0;
+  if (reuse) SDL_QueryTexture(reuse->sdl(), &format, nullptr, nullptr, nullptr);
+  if (reuse && reuse->width() == pixels.width() && reuse->height() == pixels.height() &&
+      format == pixels.sdl()->format->format &&
+      SDL_UpdateTexture(reuse->sdl(), nullptr, pixels.sdl()->pixels, pixels.sdl()->pitch) == 0) {
+    settled = std::move(reuse);
+  } else {
+    settled = CreateTexture(pixels);
+  }
   if (!settled) return nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_ScaleMode scale = SDL_ScaleModeLinear;

@@ -136,8 +136,9 @@ class Painter {
   std::unique_ptr<Texture> CreateTarget(int width, int height);
   /// A picture that keeps what was drawn into `target`. Drawing from a picture that can still be
   /// drawn into makes OpenGL wait for the frame so far each time it is used; the copy is an
-  /// ordinary picture. Null when it cannot be made.
-  std::unique_ptr<Texture> Settled(Texture& target);
+  /// ordinary picture, made in `reuse` when that one has the same size. Null when it cannot be
+  /// made.
+  std::unique_ptr<Texture> Settled(Texture& target, std::unique_ptr<Texture> reuse = nullptr);
   /// Draws into `target` from now on; null goes back to the screen.
   void SetTarget(Texture* target);
   /// A picture made from an image (a screen capture for the share card).

@@ -142,4 +142,17 @@ TEST(Painter, DrawsIntoPicturesReadsThemBackAndSettlesThem) {
   image = canvas.Read();
   EXPECT_TRUE(Near(image.PixelAt(10, 30), kRed));
   EXPECT_TRUE(Near(image.PixelAt(50, 30), kBlue)) << "the clear half stays transparent";
+
+  // Settling again into the last copy of the same size refills it instead of making another.
+  p.SetTarget(picture.get());
+  p.FillRect({8, 0, 8, 16}, kGreen);
+  p.SetTarget(nullptr);
+  const Texture* kept = settled.get();
+  settled = p.Settled(*picture, std::move(settled));
+  ASSERT_EQ(settled.get(), kept);
+  p.Clear(kBlue);
+  p.DrawTexture(*settled, {0, 0, 64, 64});
+  image = canvas.Read();
+  EXPECT_TRUE(Near(image.PixelAt(10, 30), kRed));
+  EXPECT_TRUE(Near(image.PixelAt(50, 30), kGreen)) << "the refilled copy holds the new pixels";
 }
