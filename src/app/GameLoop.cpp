@@ -28,8 +28,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRender.h"
+#include "platform/device/Paths.h"
+#include "rewards/AdFrequencyCap.h"
 #include "rewards/AdsConfig.h"
 #include "rewards/HousePromotions.h"
+#include "scenes/FlatGroundScene.h"
 
 using namespace engine;
 
@@ -68,18 +71,31 @@ void ReadFrameCap(Display& display) {
   display.SetVSync(false);
 }
 
+// The back key of a keyboard, a phone or a gamepad: it closes a full-screen ad.
+bool IsBackPress(const SDL_Event& e) {
+  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+    return e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+           e.key.keysym.scancode == SDL_SCANCODE_AC_BACK;
+  }
+  return e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_B;
+}
+
 }  // namespace
 
 std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::string* error) {
   std::unique_ptr<GameLoop> loop(new GameLoop(options));
   AdServerSettings ads;
   try {
-    ads = ReadAdsConfig(AdsConfigFilePath()).ServerSettings(options.adFill);
+    ads = ReadAdsConfig(AdsConfigFilePath()).ServerSettings(options.adFill.value_or(AdFillMode::Fill));
+    if (options.catalogue) {
+      auto models = LoadVehicleContent(Paths::ContentPath());
+      ads.promotions = HousePromotions(*options.catalogue, models->vehicles, models->riders);
+    }
   } catch (const ContentError& e) {
     if (error) *error = e.what();
     return nullptr;
   }
-  if (options.catalogue) ads.promotions = HousePromotions(*options.catalogue);
+  if (!options.adFill) ApplyAdFrequencyCap(ads);
 
   DisplayOptions display;
   display.headless = options.headless;
@@ -111,9 +127,11 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   loop->display_->AddEventListener(
       [ui = loop->ui_.get(), d = loop->display_.get()](const SDL_Event& e) {
         if (AdOverlay::IsShowing()) {
-          // The ad covers the game: only its close button takes clicks.
+          // The ad covers the game: only its close button takes clicks, and the back key
+          // works as the button does.
           if (e.type == SDL_MOUSEBUTTONDOWN)
             AdOverlay::Click({float(e.button.x), float(e.button.y)}, d->size());
+          if (IsBackPress(e)) AdOverlay::Back();
           return;
         }
         Input::Main().HandleEvent(e);

@@ -67,6 +67,12 @@ bool AdOverlay::Click(Vec2 point, Vec2 screenSize) {
   return true;
 }
 
+bool AdOverlay::Back() {
+  if (!CanClose()) return false;
+  Close();
+  return true;
+}
+
 void AdOverlay::Close() {
   if (!S().ad) return;
   const bool watched = Watched();

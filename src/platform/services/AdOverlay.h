@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Painter.h"
+#include "platform/services/HousePromotion.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ enum class AdFormat { Interstitial, Rewarded, AppOpen };
 struct FullScreenAd {
   AdFormat format = AdFormat::Interstitial;
   std::string network;    ///< the network's name, shown in a corner
-  std::string promotion;  ///< the house promotion's text
+  HousePromotion promotion;
   bool test = false;      ///< marked as a test ad
   /// Runs when the ad closes; `watched` once its required seconds had passed.
   std::function<void(bool watched)> onClosed;
@@ -50,6 +51,9 @@ class AdOverlay {
   /// A click at `point` on a screen of `screenSize` (pixels): closes the ad when it hits the close
   /// button while the button is there. Returns whether it closed.
   static bool Click(Vec2 point, Vec2 screenSize);
+  /// The back key (Escape, a gamepad's B): closes the ad as its close button does, while the
+  /// button is there. Returns whether it closed.
+  static bool Back();
   /// Closes the showing ad now, however long it has shown (the headless viewer's close).
   static void Close();
   /// Headless viewer: each ad closes by itself once watched (2 s; a rewarded video 5 s).

@@ -23,7 +23,7 @@ Color DrawnAt(SoftwareCanvas& canvas, Vec2 point) {
 class AdDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AdServer::Configure({AdFillMode::Fill, 1, 1, {}, {"Vehicle 4 - 10000 coins"}});
+    AdServer::Configure({AdFillMode::Fill, 1, 1, {}, {{"Vehicle 4", 10000, {}, std::nullopt}}});
     AdServer::AttachTo(world);
   }
   // The game's frame with the ads drawn over it.
@@ -39,7 +39,7 @@ class AdDrawTest : public ::testing::Test {
 };
 
 TEST_F(AdDrawTest, TheOverlayCoversTheGameAndItsCloseButtonAppearsWhenItMayBeUsed) {
-  AdOverlay::Open({AdFormat::Interstitial, "Network B", "Vehicle 4", false, nullptr});
+  AdOverlay::Open({AdFormat::Interstitial, "Network B", {"Vehicle 4", 10000, {}, std::nullopt}, false, nullptr});
   const Rect button = AdOverlay::CloseButtonRect(canvas.painter().size());
   const Vec2 buttonEdge{button.x + button.w / 2, button.y + 2};
   Draw();
