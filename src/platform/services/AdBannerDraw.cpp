@@ -43,19 +43,16 @@ void DrawStrip(Painter& painter, Rect r, const HousePromotion& promotion) {
 // A medium rectangle: the picture on top, name and price under it, a button along the bottom.
 void DrawBox(Painter& painter, Rect r, const HousePromotion& promotion) {
   const float pad = r.w * 0.04f;
-  const Rect picture{r.x + pad, r.y + pad, r.w - 2 * pad, r.h * 0.56f};
+  const Rect picture{r.x + pad, r.y + pad, r.w - 2 * pad, r.h * 0.5f};
   DrawProductPicture(painter, picture, promotion);
   DrawAdMark(painter, {picture.x + pad * 0.5f, picture.y + pad * 0.5f}, r.h * 0.08f);
   float y = picture.y + picture.h + pad * 0.8f;
   const float name = FittedTextSize(painter, promotion.name, r.h * 0.09f, r.w - 2 * pad, true);
   painter.DrawText(promotion.name, {r.x + pad, y}, name, kText, TextAlign::Left, true);
+  y += name * 1.3f;
   if (promotion.coins > 0) {
-    DrawCoinPrice(painter, {r.x + r.w - pad - r.h * 0.3f, y + name * 0.05f}, r.h * 0.075f,
-                  promotion.coins, kPrice);
+    DrawCoinPrice(painter, {r.x + pad, y}, r.h * 0.075f, promotion.coins, kPrice);
   }
-  y += name * 1.35f;
-  painter.DrawText("In the Ridgeflip garage now", {r.x + pad, y}, r.h * 0.05f,
-                   kText.WithAlpha(0.7f));
   Button(painter, {r.x + pad, r.y + r.h - pad - r.h * 0.12f, r.w - 2 * pad, r.h * 0.12f},
          "GET IT NOW");
 }

@@ -52,8 +52,8 @@ Rect BannerView::RectOn(Vec2 screenSize) const {
 
 std::optional<Rect> BannerView::PlaceOn(Vec2 screenSize, std::span<const Rect> keepOut) const {
   const Rect slot = RectOn(screenSize);
-  // From the full size down to half, in twentieths.
-  for (int step = 20; step >= 10; --step) {
+  // From the full size down to two fifths, in twentieths: smaller, it could not be read.
+  for (int step = 20; step >= 8; --step) {
     const float scale = float(step) / 20;
     const float w = slot.w * scale, h = slot.h * scale;
     const float x = position_ == AdPosition::Top ? slot.x + (slot.w - w) / 2 : slot.x + slot.w - w;

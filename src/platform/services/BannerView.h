@@ -34,7 +34,7 @@ class BannerView final : public NetworkBAd {
   Rect RectOn(Vec2 screenSize) const;
   /// Where it is drawn clear of `keepOut` (screen rectangles): its slot, or the slot shrunk
   /// towards its corner (the top edge's middle for a strip) until it covers none of them;
-  /// nothing when less than half of it would fit.
+  /// nothing when less than two fifths of it would fit.
   std::optional<Rect> PlaceOn(Vec2 screenSize, std::span<const Rect> keepOut) const;
 
   /// The banners being drawn, oldest first.

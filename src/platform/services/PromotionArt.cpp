@@ -20,7 +20,7 @@ const Color kDirt = Color::Hex(0xa06c45);
 void DrawVehicle(Painter& painter, Rect box, float groundY, const std::vector<ArtPart>& parts) {
   const Bounds b = ArtBounds(parts);
   const Vec2 size = b.max - b.min;
-  const float scale = std::min(box.w * 0.82f / size.x, (groundY - box.y) * 0.8f / size.y);
+  const float scale = std::min(box.w * 0.7f / size.x, (groundY - box.y) * 0.7f / size.y);
   // Metres (y up) to pixels (y down), the lowest point on the ground.
   const Affine2 map{scale, 0, 0, -scale, box.x + box.w / 2 - (b.min.x + size.x / 2) * scale,
                     groundY + b.min.y * scale};
