@@ -71,15 +71,6 @@ void ReadFrameCap(Display& display) {
   display.SetVSync(false);
 }
 
-// The back key of a keyboard, a phone or a gamepad: it closes a full-screen ad.
-bool IsBackPress(const SDL_Event& e) {
-  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-    return e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-           e.key.keysym.scancode == SDL_SCANCODE_AC_BACK;
-  }
-  return e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_B;
-}
-
 }  // namespace
 
 std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::string* error) {
@@ -127,11 +118,8 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   loop->display_->AddEventListener(
       [ui = loop->ui_.get(), d = loop->display_.get()](const SDL_Event& e) {
         if (AdOverlay::IsShowing()) {
-          // The ad covers the game: only its close button takes clicks, and the back key
-          // works as the button does.
-          if (e.type == SDL_MOUSEBUTTONDOWN)
-            AdOverlay::Click({float(e.button.x), float(e.button.y)}, d->size());
-          if (IsBackPress(e)) AdOverlay::Back();
+          // The ad covers the game: only its close button and the back key reach it.
+          AdOverlay::HandleEvent(e, d->size());
           return;
         }
         Input::Main().HandleEvent(e);

@@ -7,6 +7,8 @@
 #include "platform/render/Painter.h"
 #include "platform/services/HousePromotion.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class Clock;
@@ -51,9 +53,10 @@ class AdOverlay {
   /// A click at `point` on a screen of `screenSize` (pixels): closes the ad when it hits the close
   /// button while the button is there. Returns whether it closed.
   static bool Click(Vec2 point, Vec2 screenSize);
-  /// The back key (Escape, a gamepad's B): closes the ad as its close button does, while the
-  /// button is there. Returns whether it closed.
-  static bool Back();
+  /// An input event while the ad covers the game: a click on the close button, or the back key
+  /// (Escape, a phone's back, a gamepad's B) as the button does, closes it while the button is
+  /// there. Returns whether it closed.
+  static bool HandleEvent(const SDL_Event& event, Vec2 screenSize);
   /// Closes the showing ad now, however long it has shown (the headless viewer's close).
   static void Close();
   /// Headless viewer: each ad closes by itself once watched (2 s; a rewarded video 5 s).
