@@ -16,6 +16,7 @@
 #include "platform/device/ContentJson.h"
 #include "platform/device/Device.h"
 #include "platform/device/DurableFile.h"
+#include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRender.h"
-#include "platform/device/Paths.h"
 #include "rewards/AdFrequencyCap.h"
 #include "rewards/AdsConfig.h"
 #include "rewards/HousePromotions.h"
@@ -77,7 +77,8 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   std::unique_ptr<GameLoop> loop(new GameLoop(options));
   AdServerSettings ads;
   try {
-    ads = ReadAdsConfig(AdsConfigFilePath()).ServerSettings(options.adFill.value_or(AdFillMode::Fill));
+    ads = ReadAdsConfig(AdsConfigFilePath())
+              .ServerSettings(options.adFill.value_or(AdFillMode::Fill));
     if (options.catalogue) {
       auto models = LoadVehicleContent(Paths::ContentPath());
       ads.promotions = HousePromotions(*options.catalogue, models->vehicles, models->riders);

@@ -35,17 +35,16 @@ std::vector<ArtPart> VehicleModelArt(const VehicleModel& m) {
   parts.push_back(Bar(m.exhaust, m.exhaust + Vec2{0.45f, 0.1f}, 0.07f, Color::Hex(0x9aa1aa)));
   Wheel(parts, m.rearWheel);
   Wheel(parts, m.frontWheel);
-  parts.push_back(Disc({m.rearFork.pivot.x + 0.2f, m.rearFork.pivot.y + 0.06f}, 0.16f,
-                       Color::Hex(0x3a3d44)));
+  parts.push_back(
+      Disc({m.rearFork.pivot.x + 0.2f, m.rearFork.pivot.y + 0.06f}, 0.16f, Color::Hex(0x3a3d44)));
   for (size_t i = 0; i < m.framePolygons.size(); ++i) {
-    parts.push_back({ArtPart::Kind::Polygon, m.framePolygons[i], {}, 0,
-                     i == 0 ? m.frameColor : m.trimColor});
+    parts.push_back(
+        {ArtPart::Kind::Polygon, m.framePolygons[i], {}, 0, i == 0 ? m.frameColor : m.trimColor});
   }
   parts.push_back(Bar(m.frontFork.pivot, m.leftHandIK, 0.05f, Color::Hex(0x2a2d34)));
-  parts.push_back(Bar(m.frontFork.pivot, m.frontWheel.position, m.frontFork.width,
-                      m.frontFork.color));
-  parts.push_back(Bar(m.rearFork.pivot, m.rearWheel.position, m.rearFork.width,
-                      m.rearFork.color));
+  parts.push_back(
+      Bar(m.frontFork.pivot, m.frontWheel.position, m.frontFork.width, m.frontFork.color));
+  parts.push_back(Bar(m.rearFork.pivot, m.rearWheel.position, m.rearFork.width, m.rearFork.color));
   return parts;
 }
 
@@ -65,7 +64,8 @@ std::vector<engine::HousePromotion> HousePromotions(const GameEconomy& catalogue
   std::vector<engine::HousePromotion> promotions;
   for (size_t i = 0; i < catalogue.vehicles.size() && i < vehicles.size(); ++i) {
     const int price = catalogue.vehicles[i].Coins_To_Buy;
-    if (price > 0) promotions.push_back({vehicles[i].name, price, VehicleModelArt(vehicles[i]), {}});
+    if (price > 0)
+      promotions.push_back({vehicles[i].name, price, VehicleModelArt(vehicles[i]), {}});
   }
   for (size_t i = 0; i < catalogue.characters.size() && i < riders.size(); ++i) {
     const Character& c = catalogue.characters[i];

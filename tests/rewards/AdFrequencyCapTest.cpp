@@ -1,5 +1,3 @@
-#include "rewards/AdFrequencyCap.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,6 +8,7 @@
 #include "data/SettingsKeys.h"
 #include "platform/core/Log.h"
 #include "platform/device/Settings.h"
+#include "rewards/AdFrequencyCap.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "rewards/HousePromotions.h"
-
 #include <gtest/gtest.h>
 
 #include "data/GameEconomy.h"
+#include "rewards/HousePromotions.h"
 
 namespace {
 

@@ -186,8 +186,8 @@ void PrintTo(const DisplayCase& c, std::ostream* out) {
 }
 
 const DisplayCase kDisplayCases[] = {
-    {"NetworkBInterstitial", AdNetworks::NetworkB, [](ServicesManager& s) { s.RequestInterstitial(); },
-     "Displayed interstitial ad of id 0"},
+    {"NetworkBInterstitial", AdNetworks::NetworkB,
+     [](ServicesManager& s) { s.RequestInterstitial(); }, "Displayed interstitial ad of id 0"},
     {"NetworkBRewarded", AdNetworks::NetworkB, [](ServicesManager& s) { s.RequestRewarded(); },
      "Displayed rewarded ad of id 0"},
     {"NetworkAInterstitial", AdNetworks::NetworkA,
@@ -195,8 +195,8 @@ const DisplayCase kDisplayCases[] = {
      "Displayed interstitial ad of network A placement video"},
     {"NetworkARewarded", AdNetworks::NetworkA, [](ServicesManager& s) { s.RequestRewarded(); },
      "Displayed rewarded ad of network A placement rewardedVideo"},
-    {"BigBanner", AdNetworks::NetworkA,
-     [](ServicesManager& s) { s.RequestBigBannerNetworkB(); }, "Displayed big banner ad of id 0"},
+    {"BigBanner", AdNetworks::NetworkA, [](ServicesManager& s) { s.RequestBigBannerNetworkB(); },
+     "Displayed big banner ad of id 0"},
     {"BottomBanner", AdNetworks::NetworkA,
      [](ServicesManager& s) { s.RequestBottomBannerNetworkB(); },
      "Displayed bottom banner ad of id 0"},

@@ -117,8 +117,7 @@ void AdNetworkA::Show(const std::string& placement) {
     PostFinished(placement, ShowResult::Failed);
     return;
   }
-  FullScreenAd ad{FormatOf(*p), "Network A",
-                  AdServer::NextPromotion(), S().testMode,
+  FullScreenAd ad{FormatOf(*p), "Network A", AdServer::NextPromotion(), S().testMode,
                   [run = S().run, placement](bool watched) {
                     if (!run->alive) return;
                     PostFinished(placement, watched ? ShowResult::Finished : ShowResult::Skipped);

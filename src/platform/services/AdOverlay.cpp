@@ -79,7 +79,8 @@ bool AdOverlay::Click(Vec2 point, Vec2 screenSize) {
 }
 
 bool AdOverlay::HandleEvent(const SDL_Event& e, Vec2 screenSize) {
-  if (e.type == SDL_MOUSEBUTTONDOWN) return Click({float(e.button.x), float(e.button.y)}, screenSize);
+  if (e.type == SDL_MOUSEBUTTONDOWN)
+    return Click({float(e.button.x), float(e.button.y)}, screenSize);
   if (!IsBackPress(e) || !CanClose()) return false;
   Close();
   return true;

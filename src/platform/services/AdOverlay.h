@@ -19,9 +19,9 @@ enum class AdFormat { Interstitial, Rewarded, AppOpen };
 /// A full-screen ad to show.
 struct FullScreenAd {
   AdFormat format = AdFormat::Interstitial;
-  std::string network;    ///< the network's name, shown in a corner
+  std::string network;  ///< the network's name, shown in a corner
   HousePromotion promotion;
-  bool test = false;      ///< marked as a test ad
+  bool test = false;  ///< marked as a test ad
   /// Runs when the ad closes; `watched` once its required seconds had passed.
   std::function<void(bool watched)> onClosed;
 };

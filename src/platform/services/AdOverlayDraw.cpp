@@ -41,8 +41,8 @@ void DrawDetails(Painter& painter, Rect r, const HousePromotion& promotion) {
   if (promotion.coins > 0) DrawCoinPrice(painter, {r.x, y}, unit * 0.95f, promotion.coins, kGold);
 
   const Rect button{r.x, r.y + r.h - unit * 2.4f, std::min(r.w, unit * 6), unit * 1.35f};
-  painter.FillRoundedRect({button.x, button.y + unit * 0.12f, button.w, button.h},
-                          button.h * 0.3f, kButton.Scaled(0.6f));
+  painter.FillRoundedRect({button.x, button.y + unit * 0.12f, button.w, button.h}, button.h * 0.3f,
+                          kButton.Scaled(0.6f));
   painter.FillRoundedRect(button, button.h * 0.3f, kButton);
   const float label = unit * 0.58f;
   painter.DrawText("GET IT NOW", {button.x + button.w / 2, button.y + (button.h - label) / 2},
@@ -54,10 +54,10 @@ void DrawCloseButton(Painter& painter, Rect button) {
   painter.FillCircle(centre, button.w / 2, kInk.WithAlpha(0.92f));
   const float arm = button.w * 0.2f;
   const Color cross = kBackdrop;
-  painter.Line({centre.x - arm, centre.y - arm}, {centre.x + arm, centre.y + arm},
-               button.w * 0.09f, cross);
-  painter.Line({centre.x + arm, centre.y - arm}, {centre.x - arm, centre.y + arm},
-               button.w * 0.09f, cross);
+  painter.Line({centre.x - arm, centre.y - arm}, {centre.x + arm, centre.y + arm}, button.w * 0.09f,
+               cross);
+  painter.Line({centre.x + arm, centre.y - arm}, {centre.x - arm, centre.y + arm}, button.w * 0.09f,
+               cross);
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace engine {
 /// A network-B app-open ad: full-screen at start, closable after 2 s, shown once.
 class AppOpenAd final : public NetworkBAd {
  public:
-  explicit AppOpenAd(std::string adUnitId)
-      : NetworkBAd(std::move(adUnitId), AdFormat::AppOpen) {}
+  explicit AppOpenAd(std::string adUnitId) : NetworkBAd(std::move(adUnitId), AdFormat::AppOpen) {}
 
   /// Shows the loaded ad; when it can't, `onAdFailedToPresent` says why.
   void Show();

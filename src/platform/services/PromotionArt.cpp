@@ -22,7 +22,11 @@ void DrawVehicle(Painter& painter, Rect box, float groundY, const std::vector<Ar
   const Vec2 size = b.max - b.min;
   const float scale = std::min(box.w * 0.7f / size.x, (groundY - box.y) * 0.7f / size.y);
   // Metres (y up) to pixels (y down), the lowest point on the ground.
-  const Affine2 map{scale, 0, 0, -scale, box.x + box.w / 2 - (b.min.x + size.x / 2) * scale,
+  const Affine2 map{scale,
+                    0,
+                    0,
+                    -scale,
+                    box.x + box.w / 2 - (b.min.x + size.x / 2) * scale,
                     groundY + b.min.y * scale};
   // Its shadow on the ground.
   const float shadowW = size.x * scale * 0.5f;
@@ -80,8 +84,8 @@ float DrawAdMark(Painter& painter, Vec2 at, float height) {
   const float text = height * 0.72f;
   const float width = painter.MeasureText("Ad", text, true).x + height * 0.7f;
   painter.FillRoundedRect({at.x, at.y, width, height}, height * 0.22f, Color::Hex(0xffc83d));
-  painter.DrawText("Ad", {at.x + width / 2, at.y + (height - text) / 2}, text,
-                   Color::Hex(0x1a1a1a), TextAlign::Center, true);
+  painter.DrawText("Ad", {at.x + width / 2, at.y + (height - text) / 2}, text, Color::Hex(0x1a1a1a),
+                   TextAlign::Center, true);
   return width;
 }
 

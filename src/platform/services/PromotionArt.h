@@ -19,7 +19,6 @@ float DrawCoinPrice(Painter& painter, Vec2 at, float height, int coins, Color in
 /// A rectangle shaded from `top` to `bottom`.
 void FillVerticalGradient(Painter& painter, Rect rect, Color top, Color bottom);
 /// The largest text size up to `size` at which `text` fits `width`.
-float FittedTextSize(Painter& painter, const std::string& text, float size, float width,
-                     bool bold);
+float FittedTextSize(Painter& painter, const std::string& text, float size, float width, bool bold);
 
 }  // namespace engine

@@ -12,8 +12,7 @@ namespace engine {
 /// earns nothing.
 class RewardedAd final : public NetworkBAd {
  public:
-  explicit RewardedAd(std::string adUnitId)
-      : NetworkBAd(std::move(adUnitId), AdFormat::Rewarded) {}
+  explicit RewardedAd(std::string adUnitId) : NetworkBAd(std::move(adUnitId), AdFormat::Rewarded) {}
 
   /// Shows the loaded video; nothing when none is loaded or another ad shows.
   void Show();

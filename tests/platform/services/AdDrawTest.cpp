@@ -49,7 +49,11 @@ class AdDrawTest : public ::testing::Test {
 };
 
 TEST_F(AdDrawTest, TheOverlayCoversTheGameAndItsCloseButtonAppearsWhenItMayBeUsed) {
-  AdOverlay::Open({AdFormat::Interstitial, "Network B", {"Vehicle 4", 10000, {}, std::nullopt}, false, nullptr});
+  AdOverlay::Open({AdFormat::Interstitial,
+                   "Network B",
+                   {"Vehicle 4", 10000, {}, std::nullopt},
+                   false,
+                   nullptr});
   const Rect button = AdOverlay::CloseButtonRect(canvas.painter().size());
   const Vec2 buttonEdge{button.x + button.w / 2, button.y + 2};
   Draw();
@@ -92,8 +96,8 @@ const Color kAdMark = Color::Hex(0xffc83d);
 
 TEST_F(AdDrawTest, TheCardShowsTheProductAndTheAdMark) {
   HousePromotion vehicle{"Magenta Bike", 2000, {}, std::nullopt};
-  vehicle.vehicle = {{ArtPart::Kind::Polygon, {{-1, 0}, {1, 0}, {1, 0.8f}, {-1, 0.8f}}, {}, 0,
-                      kMagenta}};
+  vehicle.vehicle = {
+      {ArtPart::Kind::Polygon, {{-1, 0}, {1, 0}, {1, 0.8f}, {-1, 0.8f}}, {}, 0, kMagenta}};
   RiderLook look;
   look.helmet = kMagenta;
   HousePromotion rider{"Magenta Rider", 1500, {}, look};
@@ -152,8 +156,7 @@ class BannerPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(BannerPlaceTest, ABannerKeepsClearOfThePanelsBesideIt) {
   const PlaceCase& c = GetParam();
-  BannerView banner("b", c.size,
-                    c.size == AdSize::Banner ? AdPosition::Top : AdPosition::TopRight);
+  BannerView banner("b", c.size, c.size == AdSize::Banner ? AdPosition::Top : AdPosition::TopRight);
   const std::optional<Rect> placed = banner.PlaceOn(c.screen, c.keepOut);
   ASSERT_EQ(placed.has_value(), c.placed.has_value());
   if (!placed) return;

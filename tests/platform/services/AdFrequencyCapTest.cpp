@@ -92,8 +92,9 @@ class AdFrequencyCapTest : public ::testing::TestWithParam<CapCase> {};
 TEST_P(AdFrequencyCapTest, FullScreenAdsShowAsTheCapAllows) {
   const CapCase& c = GetParam();
   World world;
-  AdServerSettings settings{AdFillMode::Fill, 1, 1, {{"video", false}, {"rewardedVideo", true}},
-                            {}, c.capSeconds, c.graceSeconds};
+  AdServerSettings settings{
+      AdFillMode::Fill, 1, 1, {{"video", false}, {"rewardedVideo", true}}, {}, c.capSeconds,
+      c.graceSeconds};
   AdServer::Configure(settings);
   AdServer::AttachTo(world);
   AdNetworkA::Initialize("game", false);
@@ -140,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdFrequencyCapTest, ::testing::ValuesIn(kCases),
 class AdCapAnswersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AdServer::Configure({AdFillMode::Fill, 1, 1, {{"video", false}, {"rewardedVideo", true}}, {},
-                         kCap, kGrace});
+    AdServer::Configure(
+        {AdFillMode::Fill, 1, 1, {{"video", false}, {"rewardedVideo", true}}, {}, kCap, kGrace});
     AdServer::AttachTo(world);
   }
   World world;
