@@ -121,7 +121,13 @@ const std::vector<Flag>& Flags() {
          o.at = s;
          return std::string();
        }},
-      {"--ads", true, "fill|none|fail-b", "how the offline ad networks fill (default fill)",
+      {"--ads", true, "fill|none|fail-b",
+       "how the offline ad networks fill. Without --ads, as players meet them: at most one\n"
+       "                         interstitial or app-open ad every AdCapSeconds (180 s of play),\n"
+       "                         none in the first AdFirstRunGraceSeconds (120 s) of the first\n"
+       "                         run on a data folder, rewarded videos always (settings keys).\n"
+       "                         fill: every request fills, uncapped (tests, demos); none:\n"
+       "                         nothing fills; fail-b: network B never fills, A uncapped",
        [](CommandLine& o, const std::string& v) {
          auto mode = engine::ParseAdFillMode(v);
          if (!mode) return "--ads needs fill, none or fail-b, not '" + v + "'";

@@ -26,7 +26,8 @@ struct CommandLine {
   bool bonus = false;
   std::optional<int> vehicle;
   std::optional<int> character;
-  engine::AdFillMode ads = engine::AdFillMode::Fill;
+  // Nothing: the house ad networks fill with their frequency cap, as players meet them.
+  std::optional<engine::AdFillMode> ads;
   // A scripted race: the demo driver rides, the run ends after `seconds` of game time at the
   // latest, and a JSON report goes to `report` ("-" for stdout).
   bool autopilot = false;

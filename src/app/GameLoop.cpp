@@ -16,6 +16,7 @@
 #include "platform/device/ContentJson.h"
 #include "platform/device/Device.h"
 #include "platform/device/DurableFile.h"
+#include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
@@ -28,8 +29,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRender.h"
+#include "rewards/AdFrequencyCap.h"
 #include "rewards/AdsConfig.h"
 #include "rewards/HousePromotions.h"
+#include "scenes/FlatGroundScene.h"
 
 using namespace engine;
 
@@ -77,12 +80,17 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   std::unique_ptr<GameLoop> loop(new GameLoop(options));
   AdServerSettings ads;
   try {
-    ads = ReadAdsConfig(AdsConfigFilePath()).ServerSettings(options.adFill);
+    ads = ReadAdsConfig(AdsConfigFilePath())
+              .ServerSettings(options.adFill.value_or(AdFillMode::Fill));
+    if (options.catalogue) {
+      auto models = LoadVehicleContent(Paths::ContentPath());
+      ads.promotions = HousePromotions(*options.catalogue, models->vehicles, models->riders);
+    }
   } catch (const ContentError& e) {
     if (error) *error = e.what();
     return nullptr;
   }
-  if (options.catalogue) ads.promotions = HousePromotions(*options.catalogue);
+  if (!options.adFill) ApplyAdFrequencyCap(ads);
 
   DisplayOptions display;
   display.headless = options.headless;
@@ -115,9 +123,8 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   loop->display_->AddEventListener(
       [ui = loop->ui_.get(), d = loop->display_.get()](const SDL_Event& e) {
         if (AdOverlay::IsShowing()) {
-          // The ad covers the game: only its close button takes clicks.
-          if (e.type == SDL_MOUSEBUTTONDOWN)
-            AdOverlay::Click({float(e.button.x), float(e.button.y)}, d->size());
+          // The ad covers the game: only its close button and the back key reach it.
+          AdOverlay::HandleEvent(e, d->size());
           return;
         }
         Input::Main().HandleEvent(e);

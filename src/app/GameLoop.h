@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/FrameTimes.h"
@@ -29,11 +30,14 @@ struct GameLoopOptions {
   /// Ends the run after this much game time; 0: only when asked to quit.
   double maxSeconds = 0;
   std::string title = "Ridgeflip";
-  engine::AdFillMode adFill = engine::AdFillMode::Fill;
+  /// Nothing: the house ad networks as players meet them, filling with their frequency cap. A
+  /// fill mode: that fill for every request, uncapped (tests and demos).
+  std::optional<engine::AdFillMode> adFill;
   /// Full-screen ads close themselves once watched: nobody is there to click them away
   /// (headless runs, the demo driver).
   bool adsCloseThemselves = false;
-  /// The run's catalogue: the house ads promote its items. May be null (no ads).
+  /// The run's catalogue: the house ads promote its items (with their pictures from the
+  /// content's models). May be null (no ads).
   const GameEconomy* catalogue = nullptr;
 };
 

@@ -113,5 +113,13 @@ inline constexpr StringKey KeyMap{"KeyMap", ""};
 inline constexpr IntKey MasterVolume{"MasterVolume", 100};
 /// Music volume in percent, 0 to 100.
 inline constexpr IntKey MusicVolume{"MusicVolume", 100};
+/// Seconds of play after a full-screen promotion (interstitial or app-open) before our house ad
+/// networks fill another, 0 to 3600.
+inline constexpr IntKey AdCapSeconds{"AdCapSeconds", 180};
+/// Seconds at the start of the first run on a fresh data folder in which our house ad networks
+/// fill no full-screen promotion, 0 to 3600.
+inline constexpr IntKey AdFirstRunGraceSeconds{"AdFirstRunGraceSeconds", 120};
+/// 1 once a run has started on this data folder: every later run is not the first.
+inline constexpr IntKey FirstRunStarted{"FirstRunStarted", 0};
 
 }  // namespace SettingsKeys

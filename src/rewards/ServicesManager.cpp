@@ -23,6 +23,11 @@ void LogLoaded(const char* placement, int index) {
   Log::Line(std::string("Loaded ") + placement + " ad of id " + std::to_string(index));
 }
 
+// Every promotion shown says so once, naming its kind and the ad unit it came from.
+void LogDisplayed(const char* placement, int index) {
+  Log::Line(std::string("Displayed ") + placement + " ad of id " + std::to_string(index));
+}
+
 void LogFailed(const char* placement, int index, const std::string& message) {
   Log::Line(std::string("Failed to load ") + placement + " ad of id " + std::to_string(index) +
             ": " + message);
@@ -69,7 +74,7 @@ void ServicesManager::LoadAppOpenNetworkB() {
   appOpenAd->onAdLoaded = [this] {
     LogLoaded("app open", CurrentAppOpen);
     appOpenAd->onAdPresented = [this] {
-      Log::Line("Displayed app open ad of id " + std::to_string(CurrentAppOpen));
+      LogDisplayed("app open", CurrentAppOpen);
       CurrentAppOpen = 0;
     };
     appOpenAd->onAdDismissed = [] { Log::Line("Closed app open ad"); };
@@ -101,7 +106,10 @@ void ServicesManager::LoadNetworkBInterstitial() {
     LogFailed("interstitial", CurrentInterstitial, message);
     if (NextUnit(CurrentInterstitial)) LoadNetworkBInterstitial();
   };
-  interstitial->onAdOpening = [this] { LoadNetworkBInterstitial(); };
+  interstitial->onAdOpening = [this, unit = CurrentInterstitial] {
+    LogDisplayed("interstitial", unit);
+    LoadNetworkBInterstitial();
+  };
   interstitial->Load();
 }
 
@@ -119,6 +127,7 @@ void ServicesManager::LoadNetworkBRewarded() {
         CurrentRewarded == 2 && !engine::AdNetworkA::IsReady(ids.networkARewardedPlacement);
     if (NextUnit(CurrentRewarded)) LoadNetworkBRewarded();
   };
+  rewarded->onAdOpening = [unit = CurrentRewarded] { LogDisplayed("rewarded", unit); };
   rewarded->onUserEarnedReward = [this] {
     GiveReward();
     LoadNetworkBRewarded();
@@ -187,6 +196,7 @@ void ServicesManager::RequestBigBannerNetworkB() {
   bigBanner->onAdLoaded = [this] {
     bigBanner->Show();
     LogLoaded("big banner", CurrentBigBanner);
+    LogDisplayed("big banner", CurrentBigBanner);
     CurrentBigBanner = 0;
   };
   bigBanner->onAdFailedToLoad = [this](const std::string& message) {
@@ -208,6 +218,7 @@ void ServicesManager::RequestBottomBannerNetworkB() {
   bottomBanner->onAdLoaded = [this] {
     bottomBanner->Show();
     LogLoaded("bottom banner", CurrentBanner);
+    LogDisplayed("bottom banner", CurrentBanner);
     CurrentBanner = 0;
   };
   bottomBanner->onAdFailedToLoad = [this](const std::string& message) {
@@ -233,7 +244,10 @@ void ServicesManager::OnNetworkAAdsDidError(const std::string& message) {
   Log::Line(message);
 }
 
-void ServicesManager::OnNetworkAAdsDidStart(const std::string&) {}
+void ServicesManager::OnNetworkAAdsDidStart(const std::string& placement) {
+  const char* kind = placement == ids.networkARewardedPlacement ? "rewarded" : "interstitial";
+  Log::Line(std::string("Displayed ") + kind + " ad of network A placement " + placement);
+}
 
 void ServicesManager::OnNetworkAAdsDidFinish(const std::string& placement,
                                              engine::ShowResult result) {

@@ -22,6 +22,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Pictures.h"
+#include "platform/services/BannerKeepOut.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CachedGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -140,6 +141,7 @@ GameObject* Popup(GameObject* parent, std::string name, Vec2 size, GameObject** 
                   std::move(title), 52, kGold);
   }
   Cached(rim);
+  if (place == Place::BesideBanner) rim->gameObject()->AddComponent<BannerKeepOut>();
   *panelOut = rim->gameObject();
   dim->gameObject()->SetActive(false);
   return dim->gameObject();

@@ -32,15 +32,19 @@ inline AdsConfig TestAdsConfig(AdNetworks priority) {
   return config;
 }
 
-// A world with the ad service and the reward dispatcher, every ad load taking exactly 1 s.
+// A world with the ad service and the reward dispatcher, every ad load taking exactly 1 s;
+// without a cap unless asked for one.
 struct AdsTestScene {
   explicit AdsTestScene(engine::AdFillMode fill, AdNetworks priority = AdNetworks::NetworkA,
-                        bool networkAServes = true) {
+                        bool networkAServes = true, double capSeconds = 0,
+                        double graceSeconds = 0) {
     engine::Log::ClearRecorded();
     const AdsConfig config = TestAdsConfig(priority);
     engine::AdServerSettings settings = config.ServerSettings(fill);
     settings.loadSecondsMin = settings.loadSecondsMax = 1;
     if (!networkAServes) settings.networkAPlacements.clear();
+    settings.capSeconds = capSeconds;
+    settings.graceSeconds = graceSeconds;
     engine::AdServer::Configure(settings);
     engine::AdServer::AttachTo(world);
     engine::World::BuildScope scope(world);

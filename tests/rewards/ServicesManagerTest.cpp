@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,72 @@ TEST(ServicesManagerTest, TheAppOpenAdShowsAtStartOrGivesUpAfterThreeUnits) {
   EXPECT_EQ(AdsTestScene::LogLines("Failed to load app open ad of id "), 3);
   EXPECT_EQ(scene.services->CurrentAppOpen, 0);
   EXPECT_FALSE(AdOverlay::IsShowing());
+}
+
+struct DisplayCase {
+  const char* name;
+  AdNetworks priority;
+  void (*show)(ServicesManager&);
+  const char* line;
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const DisplayCase kDisplayCases[] = {
+    {"NetworkBInterstitial", AdNetworks::NetworkB,
+     [](ServicesManager& s) { s.RequestInterstitial(); }, "Displayed interstitial ad of id 0"},
+    {"NetworkBRewarded", AdNetworks::NetworkB, [](ServicesManager& s) { s.RequestRewarded(); },
+     "Displayed rewarded ad of id 0"},
+    {"NetworkAInterstitial", AdNetworks::NetworkA,
+     [](ServicesManager& s) { s.RequestInterstitial(); },
+     "Displayed interstitial ad of network A placement video"},
+    {"NetworkARewarded", AdNetworks::NetworkA, [](ServicesManager& s) { s.RequestRewarded(); },
+     "Displayed rewarded ad of network A placement rewardedVideo"},
+    {"BigBanner", AdNetworks::NetworkA, [](ServicesManager& s) { s.RequestBigBannerNetworkB(); },
+     "Displayed big banner ad of id 0"},
+    {"BottomBanner", AdNetworks::NetworkA,
+     [](ServicesManager& s) { s.RequestBottomBannerNetworkB(); },
+     "Displayed bottom banner ad of id 0"},
+};
+
+class DisplayLogTest : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplayLogTest, EveryPromotionShownWritesOneDisplayedLine) {
+  const DisplayCase& c = GetParam();
+  AdsTestScene scene(AdFillMode::Fill, c.priority);
+  scene.Settle();
+  ASSERT_EQ(AdsTestScene::LogLines("Displayed "), 1) << "the app-open ad at start";
+  c.show(*scene.services);
+  scene.WatchFor(5);
+  scene.Run(1);
+  EXPECT_EQ(AdsTestScene::LogLines(c.line), 1);
+  EXPECT_EQ(AdsTestScene::LogLines("Displayed "), 2) << "one line for the one shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayLogTest, ::testing::ValuesIn(kDisplayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ServicesManagerTest, TheFirstRunsGraceIsANoFillToEveryFullScreenCallerButNotToVideos) {
+  for (const AdNetworks priority : {AdNetworks::NetworkA, AdNetworks::NetworkB}) {
+    SCOPED_TRACE(priority == AdNetworks::NetworkA ? "network A first" : "network B first");
+    AdsTestScene scene(AdFillMode::Fill, priority, true, 180, 120);
+    scene.Run(10);
+    EXPECT_FALSE(AdOverlay::IsShowing()) << "no app-open ad: straight to the menu";
+    EXPECT_EQ(AdsTestScene::LogLines("Failed to load app open ad of id "), 3);
+    EXPECT_EQ(AdsTestScene::LogLines("Failed to load app open ad of id 2: No fill."), 1);
+    scene.services->RequestInterstitial();
+    EXPECT_FALSE(AdOverlay::IsShowing()) << "both networks answer without an ad";
+    scene.services->RequestRewarded();
+    ASSERT_TRUE(AdOverlay::IsShowing()) << "the player asked for this one";
+    scene.WatchFor(5);
+    scene.Run(110);
+    scene.services->RequestInterstitial();
+    EXPECT_TRUE(AdOverlay::IsShowing()) << "past the grace, the ad loaded in it shows";
+    scene.WatchFor(2);
+    EXPECT_EQ(AdsTestScene::LogLines("Displayed interstitial ad of "), 1);
+  }
 }
 
 TEST(ServicesManagerTest, BannersWalkTheirUnitsAndStopAfterTheThird) {

@@ -72,6 +72,10 @@ void PostFinished(const std::string& id, ShowResult result) {
   PostToListeners([id, result](AdNetworkAListener& l) { l.OnNetworkAAdsDidFinish(id, result); });
 }
 
+AdFormat FormatOf(const Placement& p) {
+  return p.placement.rewarded ? AdFormat::Rewarded : AdFormat::Interstitial;
+}
+
 }  // namespace
 
 void AdNetworkA::Initialize(const std::string& gameId, bool testMode) {
@@ -101,26 +105,26 @@ void AdNetworkA::Load(const std::string& placement) {
   if (p && p->state == LoadState::Idle) StartLoad(*p);
 }
 
+// A capped placement keeps its ad for later but answers as one without an ad.
 bool AdNetworkA::IsReady(const std::string& placement) {
   const Placement* p = Find(placement);
-  return p && p->state == LoadState::Ready;
+  return p && p->state == LoadState::Ready && !AdServer::Capped(FormatOf(*p));
 }
 
 void AdNetworkA::Show(const std::string& placement) {
   Placement* p = Find(placement);
-  if (!p || p->state != LoadState::Ready || AdOverlay::IsShowing()) {
+  if (!IsReady(placement) || AdOverlay::IsShowing()) {
     PostFinished(placement, ShowResult::Failed);
     return;
   }
-  const bool rewarded = p->placement.rewarded;
-  FullScreenAd ad{rewarded ? AdFormat::Rewarded : AdFormat::Interstitial, "Network A",
-                  AdServer::NextPromotion(), S().testMode,
+  FullScreenAd ad{FormatOf(*p), "Network A", AdServer::NextPromotion(), S().testMode,
                   [run = S().run, placement](bool watched) {
                     if (!run->alive) return;
                     PostFinished(placement, watched ? ShowResult::Finished : ShowResult::Skipped);
                     if (Placement* shown = Find(placement)) StartLoad(*shown);
                   }};
   p->state = LoadState::Idle;
+  AdServer::Shown(ad.format);
   AdOverlay::Open(std::move(ad));
   PostToListeners([placement](AdNetworkAListener& l) { l.OnNetworkAAdsDidStart(placement); });
 }

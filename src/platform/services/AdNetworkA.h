@@ -31,9 +31,10 @@ class AdNetworkA {
   static void RemoveListener(AdNetworkAListener* listener);
   /// Loads a placement again (after a failure); nothing while it loads or is ready.
   static void Load(const std::string& placement);
+  /// Whether a placement has an ad to show now: an interstitial the server caps has none.
   static bool IsReady(const std::string& placement);
   /// Shows a ready placement: started at once, finished when it closes. A placement that isn't
-  /// ready finishes as failed.
+  /// ready (or is capped) finishes as failed.
   static void Show(const std::string& placement);
   /// Back to unstarted, without listeners.
   static void Reset();

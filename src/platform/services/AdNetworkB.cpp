@@ -35,7 +35,8 @@ void AdNetworkB::Reset() {
   S() = NetworkState{};
 }
 
-NetworkBAd::NetworkBAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
+NetworkBAd::NetworkBAd(std::string adUnitId, std::optional<AdFormat> format)
+    : adUnitId_(std::move(adUnitId)), format_(format) {}
 
 NetworkBAd::~NetworkBAd() {
   token_->alive = false;
@@ -46,6 +47,8 @@ void NetworkBAd::Load() {
   loading_ = true;
   AdServer::Load(AdNetworkId::B, [this, token = token_](bool filled) {
     if (!token->alive) return;
+    // An app-open ad is asked for to show at once: the cap answers its load.
+    if (format_ == AdFormat::AppOpen && AdServer::Capped(AdFormat::AppOpen)) filled = false;
     loading_ = false;
     loaded_ = filled;
     // Each callback runs from a copy, so it may destroy the object it came from.
@@ -68,13 +71,18 @@ void NetworkBAd::Post(std::function<void()> call) {
   });
 }
 
+bool NetworkBAd::IsLoaded() const {
+  return loaded_ && !(format_ && AdServer::Capped(*format_));
+}
+
 bool NetworkBAd::OpenOverlay(AdFormat format, std::function<void(bool watched)> onClosed) {
-  if (!loaded_) return false;
+  if (!IsLoaded()) return false;
   FullScreenAd ad{format, "Network B", promotion_, AdNetworkB::testAds(),
                   [token = token_, onClosed = std::move(onClosed)](bool watched) {
                     if (token->alive && onClosed) onClosed(watched);
                   }};
   if (!AdOverlay::Open(std::move(ad))) return false;
+  AdServer::Shown(format);
   loaded_ = false;
   return true;
 }

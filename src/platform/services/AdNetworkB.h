@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ class AdNetworkB {
 /// callbacks run on the main thread; those not yet delivered when the object goes are dropped.
 class NetworkBAd {
  public:
-  explicit NetworkBAd(std::string adUnitId);
+  /// `format`: the full-screen kind of ad, nothing for a banner.
+  NetworkBAd(std::string adUnitId, std::optional<AdFormat> format);
   ~NetworkBAd();
   NetworkBAd(const NetworkBAd&) = delete;
   NetworkBAd& operator=(const NetworkBAd&) = delete;
@@ -39,9 +41,11 @@ class NetworkBAd {
   const std::string& adUnitId() const { return adUnitId_; }
   /// Loads an ad after the server's load delay; nothing while loading or loaded.
   void Load();
-  bool IsLoaded() const { return loaded_; }
-  /// The loaded house promotion's text.
-  const std::string& promotion() const { return promotion_; }
+  /// Whether it holds an ad it would show now: a loaded interstitial or app-open ad the server
+  /// caps answers as not loaded, and keeps its ad for later.
+  bool IsLoaded() const;
+  /// The loaded house promotion.
+  const HousePromotion& promotion() const { return promotion_; }
 
   std::function<void()> onAdLoaded;
   std::function<void(const std::string& message)> onAdFailedToLoad;
@@ -55,7 +59,8 @@ class NetworkBAd {
 
  private:
   std::string adUnitId_;
-  std::string promotion_;
+  std::optional<AdFormat> format_;
+  HousePromotion promotion_;
   bool loading_ = false;
   bool loaded_ = false;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();

@@ -1,5 +1,7 @@
 #include "platform/services/AdOverlay.h"
 
+#include <SDL2/SDL_events.h>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -28,6 +30,15 @@ double RequiredSeconds(AdFormat format) {
 
 bool Watched() {
   return S().ad && AdOverlay::SecondsLeft() <= 0;
+}
+
+// The back key of a keyboard, a phone or a gamepad.
+bool IsBackPress(const SDL_Event& e) {
+  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+    return e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+           e.key.keysym.scancode == SDL_SCANCODE_AC_BACK;
+  }
+  return e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_B;
 }
 
 }  // namespace
@@ -63,6 +74,14 @@ bool AdOverlay::CanClose() {
 
 bool AdOverlay::Click(Vec2 point, Vec2 screenSize) {
   if (!CanClose() || !CloseButtonRect(screenSize).Contains(point)) return false;
+  Close();
+  return true;
+}
+
+bool AdOverlay::HandleEvent(const SDL_Event& e, Vec2 screenSize) {
+  if (e.type == SDL_MOUSEBUTTONDOWN)
+    return Click({float(e.button.x), float(e.button.y)}, screenSize);
+  if (!IsBackPress(e) || !CanClose()) return false;
   Close();
   return true;
 }

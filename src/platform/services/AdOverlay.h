@@ -5,6 +5,9 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Painter.h"
+#include "platform/services/HousePromotion.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -16,9 +19,9 @@ enum class AdFormat { Interstitial, Rewarded, AppOpen };
 /// A full-screen ad to show.
 struct FullScreenAd {
   AdFormat format = AdFormat::Interstitial;
-  std::string network;    ///< the network's name, shown in a corner
-  std::string promotion;  ///< the house promotion's text
-  bool test = false;      ///< marked as a test ad
+  std::string network;  ///< the network's name, shown in a corner
+  HousePromotion promotion;
+  bool test = false;  ///< marked as a test ad
   /// Runs when the ad closes; `watched` once its required seconds had passed.
   std::function<void(bool watched)> onClosed;
 };
@@ -50,6 +53,10 @@ class AdOverlay {
   /// A click at `point` on a screen of `screenSize` (pixels): closes the ad when it hits the close
   /// button while the button is there. Returns whether it closed.
   static bool Click(Vec2 point, Vec2 screenSize);
+  /// An input event while the ad covers the game: a click on the close button, or the back key
+  /// (Escape, a phone's back, a gamepad's B) as the button does, closes it while the button is
+  /// there. Returns whether it closed.
+  static bool HandleEvent(const SDL_Event& event, Vec2 screenSize);
   /// Closes the showing ad now, however long it has shown (the headless viewer's close).
   static void Close();
   /// Headless viewer: each ad closes by itself once watched (2 s; a rewarded video 5 s).

@@ -29,6 +29,7 @@ struct ServerState {
   std::vector<PendingLoad> pending;  // in the order started
   std::mt19937 delays{kDelaySeed};
   size_t nextPromotion = 0;
+  std::optional<double> lastPromotionAt;  // real seconds of the last capped format shown
 };
 
 ServerState& S() {
@@ -46,6 +47,10 @@ bool Fills(AdNetworkId network) {
       return network == AdNetworkId::A;
   }
   return false;
+}
+
+bool CountsForCap(AdFormat format) {
+  return format == AdFormat::Interstitial || format == AdFormat::AppOpen;
 }
 
 }  // namespace
@@ -102,10 +107,22 @@ size_t AdServer::LoadsUnderWay() {
   return S().pending.size();
 }
 
-std::string AdServer::NextPromotion() {
+HousePromotion AdServer::NextPromotion() {
   ServerState& s = S();
-  if (s.settings.promotions.empty()) return "Ridgeflip";
+  if (s.settings.promotions.empty()) return {"Ridgeflip", 0, {}, std::nullopt};
   return s.settings.promotions[s.nextPromotion++ % s.settings.promotions.size()];
+}
+
+bool AdServer::Capped(AdFormat format) {
+  const ServerState& s = S();
+  if (!CountsForCap(format)) return false;
+  const double now = Time::realtimeSinceStartup();
+  if (now + kTimeEpsilon < s.settings.graceSeconds) return true;
+  return s.lastPromotionAt && now + kTimeEpsilon < *s.lastPromotionAt + s.settings.capSeconds;
+}
+
+void AdServer::Shown(AdFormat format) {
+  if (CountsForCap(format)) S().lastPromotionAt = Time::realtimeSinceStartup();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/services/AdNetworkB.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 /// A network-B app-open ad: full-screen at start, closable after 2 s, shown once.
 class AppOpenAd final : public NetworkBAd {
  public:
-  using NetworkBAd::NetworkBAd;
+  explicit AppOpenAd(std::string adUnitId) : NetworkBAd(std::move(adUnitId), AdFormat::AppOpen) {}
 
   /// Shows the loaded ad; when it can't, `onAdFailedToPresent` says why.
   void Show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -28,8 +30,12 @@ class BannerView final : public NetworkBAd {
   bool IsVisible() const;
   AdSize size() const { return size_; }
   AdPosition position() const { return position_; }
-  /// Its place on a screen of `screenSize` (pixels).
+  /// Its slot on a screen of `screenSize` (pixels).
   Rect RectOn(Vec2 screenSize) const;
+  /// Where it is drawn clear of `keepOut` (screen rectangles): its slot, or the slot shrunk
+  /// towards its corner (the top edge's middle for a strip) until it covers none of them;
+  /// nothing when less than two fifths of it would fit.
+  std::optional<Rect> PlaceOn(Vec2 screenSize, std::span<const Rect> keepOut) const;
 
   /// The banners being drawn, oldest first.
   static std::vector<const BannerView*> Visible();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/services/AdNetworkB.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 /// earns nothing.
 class RewardedAd final : public NetworkBAd {
  public:
-  using NetworkBAd::NetworkBAd;
+  explicit RewardedAd(std::string adUnitId) : NetworkBAd(std::move(adUnitId), AdFormat::Rewarded) {}
 
   /// Shows the loaded video; nothing when none is loaded or another ad shows.
   void Show();

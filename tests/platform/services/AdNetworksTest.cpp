@@ -1,3 +1,4 @@
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -183,6 +184,75 @@ TEST_F(AdNetworksTest, TheCloseButtonComesAfterTwoSecondsButAtOnceOnARewardedVid
   rewarded.Show();
   EXPECT_TRUE(AdOverlay::CanClose());
   EXPECT_DOUBLE_EQ(AdOverlay::SecondsLeft(), 5);
+}
+
+SDL_Event KeyDown(SDL_Scancode key, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = key;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+
+SDL_Event ClickOnCloseButton(Vec2 screen) {
+  const Rect button = AdOverlay::CloseButtonRect(screen);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.x = int(button.x + button.w / 2);
+  e.button.y = int(button.y + button.h / 2);
+  return e;
+}
+
+SDL_Event PadDown(SDL_GameControllerButton button) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.button = uint8_t(button);
+  return e;
+}
+
+TEST_F(AdNetworksTest, TheBackKeyClosesAnAdAsItsCloseButtonDoes) {
+  struct BackCase {
+    const char* name;
+    SDL_Event event;
+    bool closes;  // once the close button is there
+  };
+  const BackCase cases[] = {
+      {"Escape", KeyDown(SDL_SCANCODE_ESCAPE), true},
+      {"a phone's back key", KeyDown(SDL_SCANCODE_AC_BACK), true},
+      {"a gamepad's B", PadDown(SDL_CONTROLLER_BUTTON_B), true},
+      {"Escape held down", KeyDown(SDL_SCANCODE_ESCAPE, true), false},
+      {"Enter", KeyDown(SDL_SCANCODE_RETURN), false},
+      {"a gamepad's A", PadDown(SDL_CONTROLLER_BUTTON_A), false},
+      {"a click on the close button", ClickOnCloseButton({1280, 720}), true},
+  };
+  const Vec2 screen{1280, 720};
+  for (const BackCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(AdFillMode::Fill);
+    InterstitialAd interstitial("i");
+    interstitial.Load();
+    Run(1);
+    interstitial.Show();
+    Run(1.9);
+    EXPECT_FALSE(AdOverlay::HandleEvent(c.event, screen)) << "no close button yet";
+    EXPECT_TRUE(AdOverlay::IsShowing());
+    Run(0.1);
+    EXPECT_EQ(AdOverlay::HandleEvent(c.event, screen), c.closes);
+    EXPECT_EQ(AdOverlay::IsShowing(), !c.closes);
+
+    // A rewarded video shows its button at once: the back key skips it, as the button does.
+    AdOverlay::Reset();
+    RewardedAd rewarded("r");
+    rewarded.onUserEarnedReward = [] { gEvents.push_back("earned"); };
+    rewarded.Load();
+    Run(1);
+    gEvents.clear();
+    rewarded.Show();
+    EXPECT_EQ(AdOverlay::HandleEvent(c.event, screen), c.closes);
+    Run(1.0 / 60);
+    EXPECT_TRUE(gEvents.empty()) << "a skipped video earns nothing";
+    AdOverlay::Reset();
+  }
 }
 
 TEST_F(AdNetworksTest, AutoWatchClosesEachAdOnceWatched) {
