@@ -201,6 +201,10 @@ void MainMenuController::ResetFreeTrial(int res) {
   }
 }
 
+void MainMenuController::CharacterSelection_To_Vehicleselection() {}
+
+void MainMenuController::VehicleSelection_To_ModesSelection() {}
+
 void MainMenuController::LoadStatusBarData() {
   GameEconomy* eco = Catalogue();
   if (!eco) return;

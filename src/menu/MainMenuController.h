@@ -11,7 +11,18 @@ struct AudioClip;
 class Button;
 class GameObject;
 class Text;
+class UiImage;
 }  // namespace engine
+
+/// One attribute bar of the vehicle screen: the attribute's name and a bar whose fill shows its
+/// value (0 to 1).
+struct VehicleStats {
+  engine::Text* stat_name = nullptr;
+  engine::UiImage* stat_value = nullptr;
+};
+
+/// The purchase a confirmation dialog waits for.
+enum class BuyType { None = 0, SoftCurrency = 1, HardCurrency = 2 };
 
 /// Drives the menu scene: its start-up, the main screen, mode selection, the three level lists
 /// and the hand-over to a race behind the loading panel, and the ways back from a race.
@@ -99,6 +110,90 @@ class MainMenuController final : public engine::Behaviour {
   void ResetFreeTrial(int res);
   /// Shows the coin and gem balances.
   void LoadStatusBarData();
+
+  // ---- The garage: vehicle and character screens (Garage.cpp) ----
+
+  // Showcase roots and screens.
+  engine::GameObject* CSPanel = nullptr;                      ///< character selection widgets
+  engine::GameObject* CharacterSelectionContainer = nullptr;  ///< the character showcase
+  engine::GameObject* VSPanel = nullptr;                      ///< vehicle selection widgets
+  engine::GameObject* itemsContainer = nullptr;               ///< the vehicle showcase
+  /// One showcase object per vehicle slot, catalogue order; slots beyond the catalogue stand for
+  /// vehicles still to come.
+  std::vector<engine::GameObject*> itemsObjects;
+  /// One showcase object per character slot: first child the browsing look, second equipped.
+  std::vector<engine::GameObject*> characterobjects;
+  int currentItemId = 1;           ///< 1-based, the displayed vehicle
+  int CharactercurrentItemId = 1;  ///< 1-based, the displayed character
+  bool inVehicleSelection = false;  ///< while set, the stat bars glide
+  bool changingItem = false;        ///< the vehicle carousel is changing
+  bool changingCharacter = false;   ///< the character carousel is changing
+  BuyType buyType = BuyType::None;
+
+  // Vehicle screen.
+  std::vector<VehicleStats> vehiclestats;
+  engine::Text* Vehicle_CoinsToBuy = nullptr;
+  engine::Text* Vehicle_GemsTOBuy = nullptr;
+  engine::GameObject* BuyInfoPanel = nullptr;
+  engine::GameObject* lockimage = nullptr;
+  engine::GameObject* selectimage = nullptr;  ///< the equip button
+  engine::GameObject* Vehicle_selected_button = nullptr;
+  engine::GameObject* NextVehicleButton = nullptr;
+  engine::GameObject* PreviousVehicleButton = nullptr;
+  engine::GameObject* comingSoonItemsPanel = nullptr;
+  engine::Text* buyConfirmationVehicle = nullptr;  ///< its grandparent is the dialog
+  engine::GameObject* Cantbuypanelcoins = nullptr;
+  engine::GameObject* Cantbuypanelgems = nullptr;
+  engine::GameObject* purchaseSuccessfulCongrats = nullptr;
+
+  // Character screen.
+  engine::Text* Current_Character_name = nullptr;
+  engine::UiImage* Current_Character_image = nullptr;
+  engine::Text* Character_CoinsToBuy = nullptr;
+  engine::Text* Character_GemsTOBuy = nullptr;
+  engine::GameObject* character_BuyInfoPanel = nullptr;
+  engine::GameObject* character_lockimage = nullptr;
+  engine::GameObject* character_selectimage = nullptr;
+  engine::GameObject* Character_selected_button = nullptr;
+  engine::GameObject* NextCharacterButton = nullptr;
+  engine::GameObject* PreviousCharacterButton = nullptr;
+  engine::Text* buyConfirmationCharacter = nullptr;  ///< its grandparent is the dialog
+  std::vector<std::shared_ptr<const engine::AudioClip>> Characters_Sound;
+
+  /// Shows vehicle `itemIndex` (0-based): its stat names, prices, lock and equip state and the
+  /// carousel's bounds.
+  void SetItemInfo(int itemIndex);
+  /// The same for character `characterindex` (0-based).
+  void Setcharacetrinfo(int characterindex);
+  void NextItem();
+  void PreviousItem();
+  void NextItemForCharacters();
+  void PreviousItemorCharacters();
+  /// Shows character number `characterno` (1-based).
+  void characterchange(int characterno);
+  void ShowBuyConfirmationVehicle(int bt);
+  void ShowBuyConfirmationCharacter(int cbt);
+  void VehicleBuyConfirmationOK();
+  void CharacterbuyConfirmationOK();
+  void VehicleBuyConfirmationCancel();
+  void CharacterBuyConfirmationCancel();
+  void BuyVehicleWithSoftCurrency();
+  void BuyVehicleWithHardCurrency();
+  void BuyCharacterWithSoftCurrency();
+  void BuyCharacterWithHardCurrency();
+  void CantBuyPanelCoinsOK();
+  void CantBuyPanelGemsOK();
+  void EquipVehicleItemButtonClicked();
+  void equipCharacterItembuttonclicked();
+  /// Store pack button: buys pack `storeItemID` (1-based) with gems.
+  void PurchaseUsingGems(int storeItemID);
+
+  // ---- Transitions the garage relies on (MainMenuController.cpp) ----
+
+  /// Character selection → vehicle selection.
+  void CharacterSelection_To_Vehicleselection();
+  /// Vehicle selection → mode selection.
+  void VehicleSelection_To_ModesSelection();
 
  private:
   engine::Sequence MMToModes();
