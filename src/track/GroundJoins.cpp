@@ -48,7 +48,8 @@ void BlendGroundJoins(const std::vector<engine::GameObject*>& segments) {
     TerrainRenderer& after = *pieces[i];
     Vec2 end = WorldPoint(before, before.surface().back());
     Vec2 start = WorldPoint(after, after.surface().front());
-    if (std::abs(end.x - start.x) > kJoinMetres || std::abs(end.y - start.y) > kJoinMetres) continue;
+    if (std::abs(end.x - start.x) > kJoinMetres || std::abs(end.y - start.y) > kJoinMetres)
+      continue;
     if (SameLook(before, after)) continue;
     before.BlendInto(TerrainRenderer::End::End, after, kBlendMetres);
     after.BlendInto(TerrainRenderer::End::Start, before, kBlendMetres);

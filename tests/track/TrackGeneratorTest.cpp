@@ -129,9 +129,10 @@ TEST_F(TrackGeneratorTest, EachSegmentStartsAtThePreviousEndHeightIncluded) {
   generator->predefinedTrackOrders = {"1,1,2,2,1,1"};
   ASSERT_TRUE(generator->GenerateTrackPredefinedAtRuntime(1));
   std::vector<Vec3> starts;
-  for (GameObject* g : generator->generatedTrackObjects) starts.push_back(g->transform().position());
-  std::vector<Vec3> expected = {
-      {3, -2, 0}, {23, -0.5f, 0}, {35, 2, 0}, {43, -2, 0}, {51, -6, 0}, {63, -3.5f, 0}};
+  for (GameObject* g : generator->generatedTrackObjects)
+    starts.push_back(g->transform().position());
+  std::vector<Vec3> expected = {{3, -2, 0},  {23, -0.5f, 0}, {35, 2, 0},
+                                {43, -2, 0}, {51, -6, 0},    {63, -3.5f, 0}};
   ASSERT_EQ(starts.size(), expected.size());
   for (size_t i = 0; i < starts.size(); ++i) {
     EXPECT_NEAR(starts[i].x, expected[i].x, 1e-4f) << i;

@@ -64,22 +64,29 @@ float TerrainRenderer::BlendWeight(const Blend& blend, float x) const {
   return 0.5f * std::clamp(1 - distance / blend.length, 0.0f, 1.0f);
 }
 
+Color TerrainRenderer::Blended(Color own, size_t band, float x) const {
+  for (const Blend& blend : blends_)
+    own = Color::Lerp(own, blend.bands[band], BlendWeight(blend, x));
+  return own;
+}
+
+float TerrainRenderer::Reach(float x) const {
+  float reach = 0;
+  for (const Blend& blend : blends_) reach = std::max(reach, BlendWeight(blend, x));
+  return reach;
+}
+
 Color TerrainRenderer::BandColorAt(int band, float x) const {
   std::vector<Color> own = BandColors();
   size_t k = size_t(std::clamp(band, 0, int(own.size()) - 1));
+  if (surface_.empty()) return own[k];
   // Colours are set at the surface's points and run straight between them.
-  auto atPoint = [&](float px) {
-    Color c = own[k];
-    for (const Blend& blend : blends_) c = Color::Lerp(c, blend.bands[k], BlendWeight(blend, px));
-    return c;
-  };
-  if (surface_.empty()) return atPoint(x);
-  if (surface_.size() < 2 || x <= surface_.front().x) return atPoint(surface_.front().x);
-  if (x >= surface_.back().x) return atPoint(surface_.back().x);
-  auto it = std::lower_bound(surface_.begin(), surface_.end(), x,
+  x = std::clamp(x, surface_.front().x, surface_.back().x);
+  if (surface_.size() < 2) return Blended(own[k], k, x);
+  auto it = std::lower_bound(surface_.begin() + 1, surface_.end() - 1, x,
                              [](Vec2 p, float v) { return p.x < v; });
   Vec2 q = *it, p = *(it - 1);
-  return Color::Lerp(atPoint(p.x), atPoint(q.x), (x - p.x) / (q.x - p.x));
+  return Color::Lerp(Blended(own[k], k, p.x), Blended(own[k], k, q.x), (x - p.x) / (q.x - p.x));
 }
 
 float TerrainRenderer::HeightAt(float x) const {
@@ -117,13 +124,7 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
   // Band colours from the strip down to the bottom.
   std::vector<Color> bandColors = BandColors();
   // Where a neighbour blends in, a piece's colour changes along it.
-  auto blended = [&](size_t i) {
-    for (const Blend& blend : blends_) {
-      if (BlendWeight(blend, surface_[i].x) > 0 || BlendWeight(blend, surface_[i + 1].x) > 0)
-        return true;
-    }
-    return false;
-  };
+  auto blended = [&](size_t i) { return Reach(surface_[i].x) > 0 || Reach(surface_[i + 1].x) > 0; };
   // Offsets below the surface where each band starts; the last runs to the bottom.
   std::vector<float> offsets(static_cast<size_t>(bands) + 1);
   offsets[0] = 0;
@@ -193,14 +194,8 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
         Color ca = base.Scaled(1 + shade), cb = ca;
         if (changing) {
           // Toward the join the facets even out, so both sides end in the same colour.
-          float wa = 0, wb = 0;
-          ca = cb = base;
-          for (const Blend& blend : blends_) {
-            float u = BlendWeight(blend, a.x), v = BlendWeight(blend, b.x);
-            ca = Color::Lerp(ca, blend.bands[size_t(k)], u), wa = std::max(wa, u);
-            cb = Color::Lerp(cb, blend.bands[size_t(k)], v), wb = std::max(wb, v);
-          }
-          ca = ca.Scaled(1 + shade * (1 - 2 * wa)), cb = cb.Scaled(1 + shade * (1 - 2 * wb));
+          ca = Blended(base, size_t(k), a.x).Scaled(1 + shade * (1 - 2 * Reach(a.x)));
+          cb = Blended(base, size_t(k), b.x).Scaled(1 + shade * (1 - 2 * Reach(b.x)));
         }
         int first = int(vertices_.size());
         if (half == 0) {

@@ -56,8 +56,12 @@ class TerrainRenderer final : public Renderer {
     std::vector<Color> bands;  // the neighbour's band colours
   };
   std::vector<Color> BandColors() const;
-  // How far x is turned toward each blended neighbour, 0 to 0.5.
+  // How far x is turned toward a blended neighbour, 0 to 0.5.
   float BlendWeight(const Blend& blend, float x) const;
+  // `own`, band `band`'s colour, turned toward the neighbours at x.
+  Color Blended(Color own, size_t band, float x) const;
+  // How far x is turned toward the nearest neighbour.
+  float Reach(float x) const;
 
   std::vector<Vec2> surface_;
   std::vector<Blend> blends_;
