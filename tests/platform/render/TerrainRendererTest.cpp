@@ -123,13 +123,13 @@ TEST(TerrainRenderer, NeighboursThatBlendMeetWithoutAStep) {
   auto largestStep = [&](const Image& image) {
     float step = 0;
     for (int y : rows) {
-      Color l = image.PixelAt(98, y), r = image.PixelAt(101, y);
+      Color l = image.PixelAt(99, y), r = image.PixelAt(100, y);
       step = std::max({step, std::abs(l.r - r.r), std::abs(l.g - r.g), std::abs(l.b - r.b)});
     }
     return step;
   };
   EXPECT_GT(largestStep(draw(false)), 0.1f) << "the two looks differ plainly side by side";
-  EXPECT_LT(largestStep(draw(true)), 0.03f) << "blended, they meet in one colour";
+  EXPECT_LT(largestStep(draw(true)), 0.012f) << "blended, they meet in one colour";
   // Away from the join each keeps its own look.
   Image blended = draw(true), plain = draw(false);
   for (int y : rows) {
