@@ -1,5 +1,6 @@
 #include "track/SegmentBuilder.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -61,6 +62,27 @@ constexpr Vec2 kFuelTrigger{0.9f, 1.1f};
 constexpr Vec2 kFinishVolume{1.0f, 30.0f};
 const Color kGateColor = Color::Hex(0xd83b2f);
 const Color kStartColor = Color::Hex(0xf4f4f4);
+const Color kPoleColor = Color::Hex(0x2b2e33);
+// A taken gate's cloth: a grass green that reads on the sky, not a pure screen green.
+const Color kTakenColor = Color::Hex(0x43b649);
+// Half the start arch's width between its posts, metres.
+constexpr float kArchHalfWidth = 0.9f;
+
+// The track's first and last ground run on, level, out of sight: no edge of the world shows
+// behind the start or past the finish, and what shows there can be ridden.
+constexpr float kRunOutBefore = 40;
+constexpr float kRunOutAfter = 60;
+
+std::vector<Vec2> RunOut(const SegmentDescription& s, size_t piece) {
+  std::vector<Vec2> points = s.ground[piece].points;
+  if (s.kind == SegmentKind::Start && piece == 0) {
+    points.insert(points.begin(), {points.front().x - kRunOutBefore, points.front().y});
+  }
+  if (s.kind == SegmentKind::End && piece + 1 == s.ground.size()) {
+    points.push_back({points.back().x + kRunOutAfter, points.back().y});
+  }
+  return points;
+}
 
 GameObject* Child(GameObject& parent, std::string name, Vec2 at, float z = 0) {
   GameObject* g = parent.world().CreateObject(std::move(name), &parent.transform());
@@ -90,32 +112,82 @@ int LevelTriggersLayer() {
   return engine::LayerMask::NameToLayer("LevelTriggers");
 }
 
+// A cloth hanging from its top corner at the object's origin, `size` metres, with a soft wave
+// along it.
+std::vector<Vec2> Cloth(Vec2 size) {
+  std::vector<Vec2> top, bottom;
+  constexpr int kSteps = 6;
+  for (int i = 0; i <= kSteps; ++i) {
+    float x = size.x * float(i) / kSteps;
+    float wave = 0.07f * std::sin(float(i) * 1.3f) * float(i) / kSteps;
+    top.push_back({x, wave});
+    bottom.push_back({x, wave - size.y * (1 - 0.15f * float(i) / kSteps)});
+  }
+  std::vector<Vec2> outline(top.begin(), top.end());
+  outline.insert(outline.end(), bottom.rbegin(), bottom.rend());
+  return outline;
+}
+
+// Swings the object a little about its origin once the gate is taken.
+engine::Animator* Wave(GameObject& g) {
+  auto* wave = g.AddComponent<engine::Animator>();
+  engine::AnimationClip clip;
+  clip.name = "Wave";
+  clip.length = 0.8f;
+  clip.tracks.push_back({"localEulerAngles.z", {{0, 0}, {0.5f, 8}, {1, 0}}});
+  wave->AddState("Wave", clip);
+  wave->SetEnabled(false);
+  return wave;
+}
+
+// A checkpoint is a flag on a pole whose cloth turns green once taken; the start line is an
+// arch with a "START" banner that turns green as the race starts.
 GameObject* BuildGate(GameObject& parent, const char* name, Vec2 at, bool startLine,
                       int sortingLayer) {
   GameObject* gate = Child(parent, name, at);
   gate->tag = "Checkpoint";
   gate->layer = LevelTriggersLayer();
   Trigger(*gate, kGateTrigger, {0, kGateTrigger.y / 2});
-  GameObject* pole = Child(*gate, "Gate Pole", {0, kGateHeight / 2}, 0.5f);
-  Box(*pole, {0.16f, kGateHeight}, {}, Color::Hex(0x2b2b2b), 1, sortingLayer);
-  GameObject* banner = Child(*gate, "Gate Banner", {0.8f, kGateHeight - 0.45f}, 0.5f);
-  auto* bannerShape =
-      Box(*banner, {1.6f, 0.7f}, {}, startLine ? kStartColor : kGateColor, 2, sortingLayer);
-  GameObject* flag = Child(*gate, "Gate Flag", {0, kGateHeight + 0.35f}, 0.5f);
-  auto* flagSprite = flag->AddComponent<engine::SpriteRenderer>();
-  flagSprite->picture = "flag";
-  flagSprite->size = {0.7f, 0.7f};
-  flagSprite->orderInLayer = 3;
-  flagSprite->sortingLayer = sortingLayer;
-  // The flag waves once the gate is taken.
-  auto* wave = flag->AddComponent<engine::Animator>();
-  engine::AnimationClip clip;
-  clip.name = "Wave";
-  clip.length = 0.8f;
-  clip.tracks.push_back({"localEulerAngles.z", {{0, 0}, {0.5f, 14}, {1, 0}}});
-  wave->AddState("Wave", clip);
-  wave->SetEnabled(false);
-  GameObject* sparkle = Child(*gate, "Gate Sparkle", {0.8f, kGateHeight - 0.45f}, 0.4f);
+  engine::Renderer* changing = nullptr;
+  engine::Animator* wave = nullptr;
+  Vec2 sparkleAt;
+  if (startLine) {
+    for (float side : {-1.0f, 1.0f}) {
+      GameObject* post = Child(*gate, "Gate Post", {side * kArchHalfWidth, kGateHeight / 2}, 0.5f);
+      Box(*post, {0.24f, kGateHeight}, {}, kPoleColor, 1, sortingLayer);
+    }
+    GameObject* beam = Child(*gate, "Gate Beam", {0, kGateHeight}, 0.5f);
+    Box(*beam, {2 * kArchHalfWidth + 0.5f, 0.3f}, {}, kPoleColor, 1, sortingLayer);
+    GameObject* banner = Child(*gate, "Gate Banner", {0, kGateHeight - 0.55f}, 0.5f);
+    changing = Box(*banner, {2 * kArchHalfWidth - 0.3f, 0.6f}, {}, kStartColor, 2, sortingLayer);
+    GameObject* words = Child(*banner, "Gate Words", {}, -0.05f);
+    auto* text = words->AddComponent<engine::TextRenderer>();
+    text->text = "START";
+    text->size = 0.42f;
+    text->color = kPoleColor;
+    text->orderInLayer = 3;
+    text->sortingLayer = sortingLayer;
+    sparkleAt = {0, kGateHeight - 0.55f};
+  } else {
+    GameObject* pole = Child(*gate, "Gate Pole", {0, kGateHeight / 2}, 0.5f);
+    Box(*pole, {0.14f, kGateHeight}, {}, kPoleColor, 1, sortingLayer);
+    GameObject* knob = Child(*gate, "Gate Knob", {0, kGateHeight + 0.06f}, 0.5f);
+    auto* cap = knob->AddComponent<engine::ShapeRenderer>();
+    cap->SetCircle(0.13f);
+    cap->color = Color::Hex(0xf2c230);
+    cap->orderInLayer = 2;
+    cap->sortingLayer = sortingLayer;
+    GameObject* flag = Child(*gate, "Gate Flag", {0.06f, kGateHeight - 0.08f}, 0.5f);
+    auto* cloth = flag->AddComponent<engine::ShapeRenderer>();
+    cloth->SetPolygon(Cloth({1.5f, 0.95f}));
+    cloth->color = kGateColor;
+    cloth->orderInLayer = 2;
+    cloth->sortingLayer = sortingLayer;
+    changing = cloth;
+    wave = Wave(*flag);
+    sparkleAt = {0.8f, kGateHeight - 0.5f};
+  }
+  GameObject* sparkle = Child(*gate, "Gate Sparkle", sparkleAt, 0.4f);
   auto* burst = sparkle->AddComponent<engine::ParticleSystem>();
   engine::ConfigureFlipBurst(*burst);
   burst->playOnAwake = false;
@@ -128,7 +200,8 @@ GameObject* BuildGate(GameObject& parent, const char* name, Vec2 at, bool startL
   audio->SetClip(engine::AudioSystem::Clip("checkpoint"));
   auto* checkpoint = gate->AddComponent<Checkpoint>();
   checkpoint->isStartLineCheckpoint = startLine;
-  checkpoint->objectToChangeColor = bannerShape;
+  checkpoint->activatedColor = kTakenColor;
+  checkpoint->objectToChangeColor = changing;
   checkpoint->objectToAnimate = wave;
   checkpoint->audioSource = audio;
   return gate;
@@ -381,13 +454,14 @@ engine::Prefab SegmentBuilder::Template(std::shared_ptr<const SegmentDescription
               SurfaceLook look = LookOf(piece.surface);
               GameObject* g = Child(*terrain, "Ground " + std::to_string(i + 1), {});
               g->tag = piece.surface;
+              std::vector<Vec2> points = RunOut(s, i);
               if (piece.collide) {
                 auto* edge = g->AddComponent<engine::EdgeCollider>();
-                edge->points = piece.points;
+                edge->points = points;
                 edge->material.friction = look.friction;
               }
               auto* body = g->AddComponent<engine::TerrainRenderer>();
-              body->SetSurface(piece.points, piece.depth);
+              body->SetSurface(std::move(points), piece.depth);
               body->color = piece.color.value_or(look.body);
               body->stripColor = piece.stripColor.value_or(look.strip);
               body->bottomColor = piece.bottomColor.value_or(look.bottom);

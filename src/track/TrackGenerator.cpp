@@ -11,6 +11,7 @@
 #include "platform/render/Parallax.h"
 #include "race/GameManager.h"
 #include "race/UIController.h"
+#include "track/GroundJoins.h"
 #include "track/SegmentOrder.h"
 #include "track/TrackSegment.h"
 
@@ -240,6 +241,7 @@ bool TrackGenerator::Build(const Layout& layout) {
       LayBackground(*container, last->transform().position().x, rowY, placement);
     }
   }
+  BlendGroundJoins(*layout.output);
   return true;
 }
 
@@ -370,4 +372,5 @@ void TrackGenerator::ResetGeneratedTrackSegments() {
     world.Destroy(old);
     generatedTrackObjects[i] = copy;
   }
+  BlendGroundJoins(generatedTrackObjects);
 }

@@ -90,7 +90,25 @@ TEST_F(SegmentBuilderTest, EveryTemplateBuildsItsPartsWhereTheGameLooksForThem) 
         auto* edge = ground.GetComponent<EdgeCollider>();
         EXPECT_EQ(edge != nullptr, kind != SegmentKind::Background);
         if (edge) {
-          EXPECT_EQ(edge->points, d.ground[g].points);
+          // The first ground of a start and the last of an end run on, level, out of sight.
+          std::vector<Vec2> points = d.ground[g].points;
+          bool runsIn = kind == SegmentKind::Start && g == 0;
+          bool runsOut = kind == SegmentKind::End && g + 1 == d.ground.size();
+          if (runsIn) {
+            ASSERT_GE(edge->points.size(), 2u);
+            EXPECT_EQ(edge->points.front().y, points.front().y);
+            EXPECT_LE(edge->points.front().x, points.front().x - 30);
+            points.insert(points.begin(), edge->points.front());
+          }
+          if (runsOut) {
+            ASSERT_GE(edge->points.size(), 2u);
+            EXPECT_EQ(edge->points.back().y, points.back().y);
+            EXPECT_GE(edge->points.back().x, points.back().x + 30);
+            points.push_back(edge->points.back());
+          }
+          EXPECT_EQ(edge->points, points);
+          EXPECT_EQ(ground.GetComponent<TerrainRenderer>()->surface(), points)
+              << "the ground drawn is the ground ridden";
         }
       }
 

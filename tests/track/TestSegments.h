@@ -10,11 +10,12 @@
 
 namespace tracktest {
 
-/// A bare segment template: end point at (length, 0), a checkpoint, coins and a fuel can, the
-/// given gap and height ranges.
+/// A bare segment template: end point at (length, rise), a checkpoint, coins and a fuel can,
+/// the given gap and height ranges.
 struct SegmentSpec {
   std::string name;
   float length = 10;
+  float rise = 0;
   engine::Vec2 gap{0, 0};
   engine::Vec2 height{0, 0};
   bool checkpoint = true;
@@ -38,7 +39,7 @@ inline engine::Prefab MakeSegment(SegmentSpec spec) {
             segment->endpointNameRef = "EndPoint";
             world.CreateObject("EndPoint", &root.transform())
                 ->transform()
-                .SetLocalPosition({spec.length, 0, 0});
+                .SetLocalPosition({spec.length, spec.rise, 0});
             world.CreateObject("Terrain", &root.transform());
             if (spec.checkpoint) {
               world.CreateObject("CheckPoint", &root.transform())

@@ -118,6 +118,29 @@ TEST_F(TrackGeneratorTest, SegmentsChainAlongTheContainerWithTheirOwnDraws) {
   }
 }
 
+TEST_F(TrackGeneratorTest, EachSegmentStartsAtThePreviousEndHeightIncluded) {
+  // Segments that climb or drop along their length, with nothing drawn between them: each
+  // next one starts exactly at the end point, not at the previous start plus its length.
+  generator->startSegments = {MakeSegment({.name = "Up", .length = 20, .rise = 1.5f})};
+  generator->trackSegments = {MakeSegment({.name = "Climb", .length = 12, .rise = 2.5f}),
+                              MakeSegment({.name = "Drop", .length = 8, .rise = -4})};
+  generator->endSegments = {MakeSegment({.name = "Down", .length = 30, .rise = -1})};
+  container->transform().SetPosition({3, -2, 0});
+  generator->predefinedTrackOrders = {"1,1,2,2,1,1"};
+  ASSERT_TRUE(generator->GenerateTrackPredefinedAtRuntime(1));
+  std::vector<Vec3> starts;
+  for (GameObject* g : generator->generatedTrackObjects)
+    starts.push_back(g->transform().position());
+  std::vector<Vec3> expected = {{3, -2, 0},  {23, -0.5f, 0}, {35, 2, 0},
+                                {43, -2, 0}, {51, -6, 0},    {63, -3.5f, 0}};
+  ASSERT_EQ(starts.size(), expected.size());
+  for (size_t i = 0; i < starts.size(); ++i) {
+    EXPECT_NEAR(starts[i].x, expected[i].x, 1e-4f) << i;
+    EXPECT_NEAR(starts[i].y, expected[i].y, 1e-4f) << i;
+  }
+  EXPECT_NEAR(generator->currentEndSegment->segmentEndPoint->position().y, -4.5f, 1e-4f);
+}
+
 TEST_F(TrackGeneratorTest, TwoEntriesSwitchNoCheckpointOn) {
   generator->predefinedTrackOrders = {"2,5"};
   ASSERT_TRUE(generator->GenerateTrackPredefinedAtRuntime(1));

@@ -25,6 +25,7 @@ constexpr float kSeamPixels = 2;
 
 void TerrainRenderer::SetSurface(std::vector<Vec2> surface, float depth) {
   surface_.clear();
+  blends_.clear();
   for (Vec2 p : surface) {
     if (surface_.empty() || p.x > surface_.back().x) surface_.push_back(p);
   }
@@ -35,6 +36,57 @@ void TerrainRenderer::SetSurface(std::vector<Vec2> surface, float depth) {
   bottom_ = lowest - std::max(depth, 0.0f);
   shades_.resize(surface_.size() * size_t(layers + 2) * 2);
   for (size_t i = 0; i < shades_.size(); ++i) shades_[i] = FacetNoise(uint32_t(i));
+}
+
+void TerrainRenderer::BlendInto(End end, const TerrainRenderer& neighbour, float length) {
+  if (surface_.size() < 2 || length <= 0) return;
+  std::vector<Color> theirs = neighbour.BandColors();
+  theirs.resize(size_t(layers + 2), theirs.empty() ? materialColor() : theirs.back());
+  // A later neighbour at the same end replaces the earlier one.
+  std::erase_if(blends_, [end](const Blend& b) { return b.end == end; });
+  blends_.push_back({end, length, std::move(theirs)});
+}
+
+std::vector<Color> TerrainRenderer::BandColors() const {
+  int bands = layers + 2;
+  std::vector<Color> colors(static_cast<size_t>(bands));
+  Color body = materialColor();
+  colors[0] = stripColor;
+  for (int k = 1; k < bands; ++k) {
+    colors[size_t(k)] = Color::Lerp(body, bottomColor, float(k - 1) / float(bands - 1));
+  }
+  return colors;
+}
+
+float TerrainRenderer::BlendWeight(const Blend& blend, float x) const {
+  if (surface_.empty()) return 0;
+  float distance = blend.end == End::Start ? x - surface_.front().x : surface_.back().x - x;
+  return 0.5f * std::clamp(1 - distance / blend.length, 0.0f, 1.0f);
+}
+
+Color TerrainRenderer::Blended(Color own, size_t band, float x) const {
+  for (const Blend& blend : blends_)
+    own = Color::Lerp(own, blend.bands[band], BlendWeight(blend, x));
+  return own;
+}
+
+float TerrainRenderer::Reach(float x) const {
+  float reach = 0;
+  for (const Blend& blend : blends_) reach = std::max(reach, BlendWeight(blend, x));
+  return reach;
+}
+
+Color TerrainRenderer::BandColorAt(int band, float x) const {
+  std::vector<Color> own = BandColors();
+  size_t k = size_t(std::clamp(band, 0, int(own.size()) - 1));
+  if (surface_.empty()) return own[k];
+  // Colours are set at the surface's points and run straight between them.
+  x = std::clamp(x, surface_.front().x, surface_.back().x);
+  if (surface_.size() < 2) return Blended(own[k], k, x);
+  auto it = std::lower_bound(surface_.begin() + 1, surface_.end() - 1, x,
+                             [](Vec2 p, float v) { return p.x < v; });
+  Vec2 q = *it, p = *(it - 1);
+  return Color::Lerp(Blended(own[k], k, p.x), Blended(own[k], k, q.x), (x - p.x) / (q.x - p.x));
 }
 
 float TerrainRenderer::HeightAt(float x) const {
@@ -70,12 +122,9 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
   if (n < 2) return;
   int bands = layers + 2;
   // Band colours from the strip down to the bottom.
-  std::vector<Color> bandColors(static_cast<size_t>(bands));
-  Color body = materialColor();
-  bandColors[0] = stripColor;
-  for (int k = 1; k < bands; ++k) {
-    bandColors[size_t(k)] = Color::Lerp(body, bottomColor, float(k - 1) / float(bands - 1));
-  }
+  std::vector<Color> bandColors = BandColors();
+  // Where a neighbour blends in, a piece's colour changes along it.
+  auto blended = [&](size_t i) { return Reach(surface_[i].x) > 0 || Reach(surface_[i + 1].x) > 0; };
   // Offsets below the surface where each band starts; the last runs to the bottom.
   std::vector<float> offsets(static_cast<size_t>(bands) + 1);
   offsets[0] = 0;
@@ -102,7 +151,7 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
     for (size_t i = 0; i + 1 < n; ++i) {
       float xa, xb;
       if (!visible(i, &xa, &xb)) continue;
-      left = std::min(left, xa), right = std::max(right, xb);
+      if (!blended(i)) left = std::min(left, xa), right = std::max(right, xb);
       for (Vec2 p : {surface_[i], surface_[i + 1]}) {
         deepTop = std::max(deepTop, toScreen.Apply({p.x, std::max(p.y - o, bottom_)}).y);
       }
@@ -116,6 +165,7 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
       if (!visible(i, &xa, &xb)) continue;
       if (context.coverage) hidden = context.coverage->Covered(xa, xb);
     }
+    bool changing = blended(i);
     for (int k = 0; k < bands; ++k) {
       float o0 = offsets[size_t(k)], o1 = offsets[size_t(k) + 1];
       float a0 = std::max(a.y - o0, bottom_), b0 = std::max(b.y - o0, bottom_);
@@ -126,7 +176,8 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
       size_t facet = (i * size_t(bands) + size_t(k)) * 2;
       Vec2 ta = toScreen.Apply({a.x, a0}), tb = toScreen.Apply({b.x, b0});
       Vec2 ba = toScreen.Apply({a.x, a1}), bb = toScreen.Apply({b.x, b1});
-      if (deepest && upright) ba.y = bb.y = std::min(ba.y, deepTop);
+      // Blended pieces go down whole: the rectangle is one colour.
+      if (deepest && upright && !changing) ba.y = bb.y = std::min(ba.y, deepTop);
       if (!hidden.empty() && std::max(ba.y, bb.y) <= hidden.bottom) {
         // Nearer ground covers the rows from `hidden.top` down: leave the piece out when it is
         // all below that, else stop it there (a little under, so no seam shows).
@@ -139,16 +190,22 @@ void TerrainRenderer::Draw(const RenderContext& context, const Affine2& toScreen
       if (upright && ba.y <= ta.y && bb.y <= tb.y) continue;  // cut away whole
       for (int half = 0; half < 2; ++half) {
         // Two triangles per band piece, shaded apart: the faceted look.
-        Color c = deepest ? base : base.Scaled(1 + facetShade * shades_[facet + size_t(half)]);
+        float shade = deepest ? 0 : facetShade * shades_[facet + size_t(half)];
+        Color ca = base.Scaled(1 + shade), cb = ca;
+        if (changing) {
+          // Toward the join the facets even out, so both sides end in the same colour.
+          ca = Blended(base, size_t(k), a.x).Scaled(1 + shade * (1 - 2 * Reach(a.x)));
+          cb = Blended(base, size_t(k), b.x).Scaled(1 + shade * (1 - 2 * Reach(b.x)));
+        }
         int first = int(vertices_.size());
         if (half == 0) {
-          vertices_.push_back({ta, c, {}});
-          vertices_.push_back({tb, c, {}});
-          vertices_.push_back({bb, c, {}});
+          vertices_.push_back({ta, ca, {}});
+          vertices_.push_back({tb, cb, {}});
+          vertices_.push_back({bb, cb, {}});
         } else {
-          vertices_.push_back({ta, c, {}});
-          vertices_.push_back({bb, c, {}});
-          vertices_.push_back({ba, c, {}});
+          vertices_.push_back({ta, ca, {}});
+          vertices_.push_back({bb, cb, {}});
+          vertices_.push_back({ba, ca, {}});
         }
         indices_.insert(indices_.end(), {first, first + 1, first + 2});
       }

@@ -34,12 +34,37 @@ class TerrainRenderer final : public Renderer {
   /// The surface's height at local x (clamped to the ends).
   float HeightAt(float x) const;
 
+  /// Which end of the ground.
+  enum class End { Start, End };
+  /// Makes this ground meet `neighbour` at `end` without a step: over `length` metres (or the
+  /// whole facet at that end, where it is longer) its colours turn halfway to the neighbour's,
+  /// which does the same from its side, so both draw the same colours where they meet. Set
+  /// the colours of both first.
+  void BlendInto(End end, const TerrainRenderer& neighbour, float length);
+  /// The colour band `band` (0: the strip, counting down) is drawn with at local x, facet
+  /// shading aside.
+  Color BandColorAt(int band, float x) const;
+
   void Draw(const RenderContext& context, const Affine2& toScreen) override;
   std::optional<Bounds> LocalBounds() const override;
   bool AddCoverage(const Affine2& toScreen, ScreenCoverage& coverage) const override;
 
  private:
+  struct Blend {
+    End end;
+    float length;
+    std::vector<Color> bands;  // the neighbour's band colours
+  };
+  std::vector<Color> BandColors() const;
+  // How far x is turned toward a blended neighbour, 0 to 0.5.
+  float BlendWeight(const Blend& blend, float x) const;
+  // `own`, band `band`'s colour, turned toward the neighbours at x.
+  Color Blended(Color own, size_t band, float x) const;
+  // How far x is turned toward the nearest neighbour.
+  float Reach(float x) const;
+
   std::vector<Vec2> surface_;
+  std::vector<Blend> blends_;
   std::vector<float> shades_;  // one per facet, fixed when the surface is set
   float bottom_ = 0;
   float top_ = 0;

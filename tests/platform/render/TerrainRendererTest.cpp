@@ -90,3 +90,50 @@ TEST(TerrainRenderer, ReachesTheLastRowAndColumnOfTheScreen) {
     EXPECT_FALSE(Near(image.PixelAt(1279, y), kBackground)) << "last column at " << y;
   }
 }
+
+TEST(TerrainRenderer, NeighboursThatBlendMeetWithoutAStep) {
+  // Grass and street meeting at x = 10 (pixel 100), level there.
+  auto draw = [](bool blend) {
+    World world;
+    SoftwareCanvas canvas(200, 100);
+    auto* grass = world.CreateObject("Grass")->AddComponent<TerrainRenderer>();
+    grass->color = Color::Hex(0x5c8a3a);
+    grass->stripColor = Color::Hex(0x86c95a);
+    grass->bottomColor = Color::Hex(0x4a3526);
+    grass->SetSurface({{-2, 3}, {4, 4}, {10, 3}}, 20);
+    auto* street = world.CreateObject("Street")->AddComponent<TerrainRenderer>();
+    street->color = Color::Hex(0x4d4f55);
+    street->stripColor = Color::Hex(0x74777e);
+    street->bottomColor = Color::Hex(0x2e2f33);
+    street->SetSurface({{10, 3}, {16, 2}, {22, 3}}, 20);
+    if (blend) {
+      grass->BlendInto(TerrainRenderer::End::End, *street, 3);
+      street->BlendInto(TerrainRenderer::End::Start, *grass, 3);
+    }
+    Painter& p = canvas.painter();
+    p.Clear(kBackground);
+    RenderContext context{p, p.size(), {}, 10};
+    grass->Draw(context, kUpright);
+    street->Draw(context, kUpright);
+    p.Flush();
+    return canvas.Read();
+  };
+  // Rows through the strip, the layers and the deepest band, just under the surface at pixel 30.
+  const int rows[] = {32, 40, 50, 60, 75, 95};
+  auto largestStep = [&](const Image& image) {
+    float step = 0;
+    for (int y : rows) {
+      Color l = image.PixelAt(99, y), r = image.PixelAt(100, y);
+      step = std::max({step, std::abs(l.r - r.r), std::abs(l.g - r.g), std::abs(l.b - r.b)});
+    }
+    return step;
+  };
+  EXPECT_GT(largestStep(draw(false)), 0.1f) << "the two looks differ plainly side by side";
+  EXPECT_LT(largestStep(draw(true)), 0.012f) << "blended, they meet in one colour";
+  // Away from the join each keeps its own look.
+  Image blended = draw(true), plain = draw(false);
+  for (int y : rows) {
+    EXPECT_TRUE(Near(blended.PixelAt(2, y), plain.PixelAt(2, y), 0.03f)) << y;
+    EXPECT_TRUE(Near(blended.PixelAt(197, y), plain.PixelAt(197, y), 0.03f)) << y;
+  }
+}
