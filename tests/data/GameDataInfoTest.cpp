@@ -35,6 +35,14 @@ TEST_F(GameDataInfoTest, GathersFoldersProgressAndEverySetting) {
   EXPECT_EQ(settings.size(), engine::Settings::Entries().size());
 }
 
+TEST_F(GameDataInfoTest, ADamagedSaveLeavesTheUnlockCountersAsStored) {
+  engine::Settings::Set(SettingsKeys::LevelsUnlocked, 4);
+  WriteSave("<root><UserStats>");
+  store.Load();
+  EXPECT_EQ(GameDataInfo(store)["unlocked"]["LevelsUnlocked"], 4);
+  EXPECT_TRUE(Logged("is damaged"));
+}
+
 // The keys' texts are the game's own: other installs and tools read the same names.
 TEST(SettingsKeysTest, NamesAndDefaultsAreTheCensus) {
   namespace K = SettingsKeys;
