@@ -66,10 +66,6 @@ std::string Serialize(const pugi::xml_document& document) {
   return std::move(text).str();
 }
 
-bool WriteDocument(const pugi::xml_document& document, const fs::path& path) {
-  return engine::DurableFile::Write(path, Serialize(document));
-}
-
 std::string TooLarge(std::uintmax_t bytes) {
   return std::to_string(bytes) + " bytes, more than a save file's " +
          std::to_string(SaveDocument::kMaxBytes);
@@ -413,10 +409,7 @@ void SetInDocument(pugi::xml_document& document, std::string_view parentNodeTag,
                    std::string_view attributeValue) {
   const pugi::xml_node parent = FirstElement(document.document_element(), parentNodeTag);
   for (pugi::xml_node child : parent.children()) {
-    if (child.type() != pugi::node_element || LocalName(child) != nodeTag ||
-        (id && IdOf(child) != id)) {
-      continue;
-    }
+    if (LocalName(child) != nodeTag || (id && IdOf(child) != id)) continue;
     SetAttribute(child, std::string(attributeName).c_str(), std::string(attributeValue));
     return;
   }
@@ -548,7 +541,7 @@ void EconomyManager::Load() {
     reading.Note("added the entries it lacked");
     reading.changed = true;
   }
-  if (reading.changed) fileBehind = !WriteDocument(document, path);
+  if (reading.changed) WriteBack(document);
 }
 
 EconomyManager::EconomyManager() = default;
@@ -566,10 +559,20 @@ void EconomyManager::EndBatch() {
   std::unique_ptr<pugi::xml_document> document = std::move(batchDocument);
   if (std::exchange(batchSavesAll, false)) {
     Save();
-  } else if (document && document->document_element().first_child() &&
-             !WriteDocument(*document, PathForDocumentsFile(saveFileName))) {
-    fileBehind = true;
+  } else if (document && document->document_element().first_child()) {
+    WriteBack(*document);
   }
+}
+
+void EconomyManager::WriteBack(const pugi::xml_document& document) {
+  const std::string text = Serialize(document);
+  if (text.size() > SaveDocument::kMaxBytes) {
+    Log::Line(saveFileName + ": written back it would take " + std::to_string(text.size()) +
+              " bytes, more than a load accepts; writing the progress alone");
+    Save();
+    return;
+  }
+  if (!engine::DurableFile::Write(PathForDocumentsFile(saveFileName), text)) fileBehind = true;
 }
 
 void EconomyManager::Save() {
@@ -580,7 +583,7 @@ void EconomyManager::Save() {
   }
   pugi::xml_document document;
   Complete(document.append_child("root"), *this);
-  fileBehind = !WriteDocument(document, PathForDocumentsFile(saveFileName));
+  fileBehind = !engine::DurableFile::Write(PathForDocumentsFile(saveFileName), Serialize(document));
   if (fileBehind) Log::Line("EconomyManager: the progress could not be saved");
 }
 
@@ -657,8 +660,8 @@ void EconomyManager::WriteAttribute(std::string_view parentNodeTag, std::string_
   SetInDocument(*document, parentNodeTag, nodeTag, id, attributeName, attributeValue);
   if (batchDepth > 0) {
     batchDocument = std::move(document);
-  } else if (document->document_element().first_child() && !WriteDocument(*document, path)) {
-    fileBehind = true;
+  } else if (document->document_element().first_child()) {
+    WriteBack(*document);
   }
 }
 

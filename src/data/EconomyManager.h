@@ -106,6 +106,10 @@ class EconomyManager final : public engine::Behaviour {
   static void AdvanceEnergy(bool logDetails);
 
   void EndBatch();
+  // Writes a document read from the file back to it. One that would grow past what a load
+  // accepts (indentation and escapes multiply a file full of things no save holds) gives way to
+  // the progress alone, written by Save.
+  void WriteBack(const pugi::xml_document& document);
 
   // A write failed, so the file lacks some change the catalogue holds.
   bool fileBehind = false;

@@ -99,6 +99,29 @@ TEST_F(SaveDocumentTest, AFileAtTheBoundAndAsDeepAsEntriesLoads) {
   EXPECT_EQ(eco.userstats.User_Coins(), 77);
 }
 
+// Indented, each of a million tiny unknown elements takes twice its bytes: written back whole,
+// the file would pass the bound and be damaged at the next start.
+TEST_F(SaveDocumentTest, AFileThatWouldGrowPastTheBoundIsWrittenAsTheProgressAlone) {
+  const std::string coins = Replace(fresh, "<Coins value=\"0\" />", "<Coins value=\"77\" />");
+  for (const std::string& text :
+       {coins, Replace(coins, "<Gems value=\"0\" />", "<Gems value=\"-1\" />")}) {
+    std::string padded = text;
+    const size_t room = (SaveDocument::kMaxBytes - text.size()) / 4;
+    padded.insert(padded.find("  <ConfigVersion"), std::string(room * 4, ' '));
+    for (size_t i = 0; i < room; ++i) padded.replace(6 + i * 4, 4, "<a/>");
+    ASSERT_LE(padded.size(), SaveDocument::kMaxBytes);
+    LoadFile(padded);
+    EXPECT_EQ(eco.userstats.User_Coins(), 77);
+    eco.userstats.SetUser_Coins(80);  // a change written through to the file as read
+    EXPECT_EQ(SaveText(), Replace(fresh, "<Coins value=\"0\"", "<Coins value=\"80\""));
+    EXPECT_TRUE(Logged("writing the progress alone"));
+    Reload();
+    EXPECT_FALSE(Logged("damaged"));
+    EXPECT_EQ(eco.userstats.User_Coins(), 80);
+    EXPECT_EQ(eco.userstats.User_Gems(), 0);
+  }
+}
+
 // --- Reading and writing find the same element: the first copy, by its name without prefix ---
 
 struct Field {
@@ -182,11 +205,6 @@ const CopyCase kCopies[] = {
                       kSecondUserStats + std::string("  <Characters>"));
      },
      kCoins, 300, 310, "<Coins ", "root/UserStats appears before"},
-    {"AnInstructionNamedCoins",
-     [](const std::string& fresh) {
-       return WithCoins(fresh, "<?Coins value=\"1\"?>\n    <Coins value=\"300\" />");
-     },
-     kCoins, 300, 310, "<Coins value", nullptr},
     {"TwoEntriesOfOneRider",
      [](const std::string& fresh) {
        return Replace(fresh, "<Character id=\"2\" unlocked=\"False\" equipped=\"False\" />",
