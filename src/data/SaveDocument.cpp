@@ -106,7 +106,8 @@ std::optional<std::string> TooDeep(const pugi::xml_document& document) {
       return false;
     }
   } finder;
-  const_cast<pugi::xml_document&>(document).traverse(finder);
+  pugi::xml_node whole = document;  // a handle: traversing changes nothing
+  whole.traverse(finder);
   if (!finder.found) return std::nullopt;
   std::string path = finder.found.name();
   for (pugi::xml_node up = finder.found.parent(); up.type() == pugi::node_element;
@@ -126,8 +127,9 @@ std::vector<std::string> RemoveDuplicates(pugi::xml_node root) {
   }
   const pugi::xml_node stats = FirstElement(root, Tags::UserStatsRoot);
   for (const char* stat : kStats) {
-    if (const pugi::xml_node first = FirstElement(stats, stat))
+    if (const pugi::xml_node first = FirstElement(stats, stat)) {
       RemoveLaterCopies(first, any, lines);
+    }
   }
   for (const auto& [sectionTag, recordTag] : kRecordSections) {
     const pugi::xml_node first = FirstElement(FirstElement(root, sectionTag), recordTag);
