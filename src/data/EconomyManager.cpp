@@ -567,8 +567,9 @@ void EconomyManager::EndBatch() {
 void EconomyManager::WriteBack(const pugi::xml_document& document) {
   const std::string text = Serialize(document);
   if (text.size() > SaveDocument::kMaxBytes) {
-    Log::Line(saveFileName + ": written back it would take " + std::to_string(text.size()) +
-              " bytes, more than a load accepts; writing the progress alone");
+    KeepDamagedAside(PathForDocumentsFile(saveFileName),
+                     "written back it would take " + std::to_string(text.size()) +
+                         " bytes, more than a load accepts; the progress is written alone");
     Save();
     return;
   }

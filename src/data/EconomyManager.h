@@ -108,7 +108,7 @@ class EconomyManager final : public engine::Behaviour {
   void EndBatch();
   // Writes a document read from the file back to it. One that would grow past what a load
   // accepts (indentation and escapes multiply a file full of things no save holds) gives way to
-  // the progress alone, written by Save.
+  // the progress alone, written by Save; the file as it was is kept aside.
   void WriteBack(const pugi::xml_document& document);
 
   // A write failed, so the file lacks some change the catalogue holds.

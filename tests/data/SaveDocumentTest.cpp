@@ -114,7 +114,10 @@ TEST_F(SaveDocumentTest, AFileThatWouldGrowPastTheBoundIsWrittenAsTheProgressAlo
     EXPECT_EQ(eco.userstats.User_Coins(), 77);
     eco.userstats.SetUser_Coins(80);  // a change written through to the file as read
     EXPECT_EQ(SaveText(), Replace(fresh, "<Coins value=\"0\"", "<Coins value=\"80\""));
-    EXPECT_TRUE(Logged("writing the progress alone"));
+    EXPECT_TRUE(Logged("the progress is written alone"));
+    const fs::path aside = folder / "GameSave01.dat.bad-20240506-070809";
+    EXPECT_EQ(engine::DurableFile::Read(aside), padded);
+    fs::remove(aside);
     Reload();
     EXPECT_FALSE(Logged("damaged"));
     EXPECT_EQ(eco.userstats.User_Coins(), 80);
