@@ -2,6 +2,7 @@
 
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
+#include "data/SaturatingSum.h"
 #include "data/SettingsKeys.h"
 #include "menu/MainMenuController.h"
 #include "platform/anim/Animator.h"
@@ -277,8 +278,8 @@ void GameManager::LevelComplete(float delay) {
   const int stunts = Motorcycle_Controller::score;
   GameEconomy* eco = Catalogue();
   if (levelModes == LevelType::BonusLevel) {
-    rewardedCoins = bonudRewardGive + coins + stunts;
-    if (eco) eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+    rewardedCoins = SaturatingSum(bonudRewardGive, coins, stunts);
+    if (eco) eco->userstats.AddUser_Coins(rewardedCoins);
     Analytics::LogEvent("LevelProgression_Bonus", "Completed", LevelText());
   } else if (LevelRecord r = eco ? Record(*eco, levelModes, currentLevel) : LevelRecord{};
              r.progress) {
@@ -296,13 +297,14 @@ void GameManager::LevelComplete(float delay) {
       if (p.Most_Stars() < rewardedStars) {
         timeCompleteCoins = Share(rewardedStars, reward);
         // Only the share of the newly earned stars is paid again.
-        rewardedCoins = coins +
-                        int(float(rewardedStars) / 3.0f * float(reward) -
-                            float(p.Most_Stars()) / 3.0f * float(reward)) +
-                        stunts;
+        rewardedCoins = SaturatingSum(coins,
+                                      int(float(rewardedStars) / 3.0f * float(reward) -
+                                          float(p.Most_Stars()) / 3.0f * float(reward)),
+                                      stunts);
         p.SetMost_Stars(rewardedStars);
       } else {
-        rewardedCoins = coins + (levelModes == LevelType::Multiplayer ? stunts / 10 : stunts);
+        rewardedCoins =
+            SaturatingSum(coins, levelModes == LevelType::Multiplayer ? stunts / 10 : stunts);
       }
     } else {
       p.SetCompleted(true);
@@ -310,9 +312,9 @@ void GameManager::LevelComplete(float delay) {
       showBestTimeNewRecord = true;
       p.SetMost_Stars(rewardedStars);
       timeCompleteCoins = Share(rewardedStars, reward);
-      rewardedCoins = coins + timeCompleteCoins + stunts;
+      rewardedCoins = SaturatingSum(coins, timeCompleteCoins, stunts);
     }
-    eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+    eco->userstats.AddUser_Coins(rewardedCoins);
     const IntKey key = levelModes == LevelType::Simple      ? SettingsKeys::LevelsUnlocked
                        : levelModes == LevelType::Challange ? SettingsKeys::ChallangeUnlocked
                                                             : SettingsKeys::MultiplayerUnlocked;
@@ -340,8 +342,7 @@ void GameManager::GoToCheckpoint_GiveReward() {
 }
 
 void GameManager::GiveReward_Coins2x() {
-  if (GameEconomy* eco = Catalogue())
-    eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+  if (GameEconomy* eco = Catalogue()) eco->userstats.AddUser_Coins(rewardedCoins);
   ShowDoubledCoins();
 }
 
