@@ -113,5 +113,8 @@ inline constexpr StringKey KeyMap{"KeyMap", ""};
 inline constexpr IntKey MasterVolume{"MasterVolume", 100};
 /// Music volume in percent, 0 to 100.
 inline constexpr IntKey MusicVolume{"MusicVolume", 100};
+/// The race's on-screen riding controls: "auto" shows them while touch is in use and folds them
+/// into a strip of key hints once the keyboard or a gamepad rides; "on" and "off" force them.
+inline constexpr StringKey OnScreenControls{"OnScreenControls", "auto"};
 
 }  // namespace SettingsKeys
