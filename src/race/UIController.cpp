@@ -525,7 +525,7 @@ void UIController::nextScene() {
 }
 
 void UIController::AcceptToRate() {
-  engine::Log::Line("open " + storePage);
+  engine::Log::Line("rating: opening the store page " + storePage);
   Settings::Set(SettingsKeys::RateUsClicked, 1);
   Show(RateUsPanel, false);
   Analytics::LogEvent("LevelDesignEvents", "RateUsPanel", "RateUsClicked");
