@@ -72,6 +72,14 @@ Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, st
   return Label(parent, std::move(name), def, std::move(text), size, color, alignment);
 }
 
+// A shadowed label that shows and hides as one object (the shadow is a sibling of the face).
+GameObject* ShadowedBadge(GameObject* parent, std::string name, const RectDef& def,
+                          std::string text, float size, Color color) {
+  GameObject* holder = CreateUiObject(std::move(name), parent, def);
+  ShadowedLabel(holder, "Text", RectDef::Stretch(), std::move(text), size, color);
+  return holder;
+}
+
 // A text whose drop shadow follows what the race writes into it.
 class ShadowFollow final : public Behaviour {
  public:
@@ -416,9 +424,8 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
       Label(distance->gameObject(), "Best", RectDef::At({0.5f, 0}, {140, 36}, {82, 6}), "0.0m", 26,
             kWhite, TextAnchor::MiddleLeft);
   ui.bailoutDistanceNewRecordObject =
-      ShadowedLabel(distance->gameObject(), "NewRecord", RectDef::At({0.5f, 1}, {300, 40}, {0, 36}),
-                    "NEW RECORD!", 30, kGold)
-          ->gameObject();
+      ShadowedBadge(distance->gameObject(), "NewRecord", RectDef::At({0.5f, 1}, {300, 40}, {0, 36}),
+                    "NEW RECORD!", 30, kGold);
   ui.bailoutDistanceNewRecordObject->SetActive(false);
   ui.playerBailoutDistanceObject = distance->gameObject();
   distance->gameObject()->SetActive(false);
@@ -591,9 +598,8 @@ void BuildResult(GameObject* canvas, UIController& ui) {
     star->SetActive(false);
     ui.stars.push_back(star);
   }
-  ui.newRecordObject = ShadowedLabel(p, "NewRecord", RectDef::At({0.5f, 1}, {400, 40}, {0, -232}),
-                                     "NEW BEST TIME!", 30, kGold)
-                           ->gameObject();
+  ui.newRecordObject = ShadowedBadge(p, "NewRecord", RectDef::At({0.5f, 1}, {400, 40}, {0, -232}),
+                                     "NEW BEST TIME!", 30, kGold);
   ui.newRecordObject->SetActive(false);
   ui.finalTimeText = ValueRow(p, -270, "clock", "Time");
   ui.frontFlipText = ValueRow(p, -318, "arrow_right", "Front flips");

@@ -310,6 +310,11 @@ TEST_P(RaceClock, NoClockNoBestTime) {
   ASSERT_TRUE(ui().levelCompletePanel->activeSelf());
   EXPECT_EQ(ui().finalTimeText->text == "\xe2\x80\x94", !c.clock) << ui().finalTimeText->text;
   EXPECT_EQ(ui().newRecordObject->activeSelf(), c.clock) << "NEW BEST TIME!";
+  int shownBadgeTexts = 0;  // the badge's face and its shadow
+  for (const Text* t : world->FindObjectsOfType<Text>()) {
+    shownBadgeTexts += t->gameObject()->activeInHierarchy() && t->text == "NEW BEST TIME!";
+  }
+  EXPECT_EQ(shownBadgeTexts, c.clock ? 2 : 0) << "no shadow of the badge stays behind";
   if (c.bonus) return;  // a bonus level has no record
   const LevelProgress& record = eco.level_details[size_t(c.level - 1)];
   EXPECT_TRUE(record.Completed());
