@@ -32,7 +32,6 @@
 using engine::Analytics;
 using engine::GameObject;
 using engine::Sequence;
-using engine::SequenceHandle;
 using engine::Settings;
 using engine::Text;
 using engine::Time;
@@ -416,11 +415,8 @@ void UIController::OnLevelComplete() {
 
 void UIController::LerpScoreText(int start, int end, Text* textComponent, std::string textPrefix,
                                  std::string textSuffix, bool soundplay) {
-  // Two counts on one text would end on whichever finishes last.
-  SequenceHandle& running = countUps[textComponent];
-  StopCoroutine(running);
-  running = StartCoroutine(LerpScoreTextCoroutine(start, end, textComponent, std::move(textPrefix),
-                                                  std::move(textSuffix), soundplay));
+  StartCoroutine(LerpScoreTextCoroutine(start, end, textComponent, std::move(textPrefix),
+                                        std::move(textSuffix), soundplay));
 }
 
 Sequence UIController::LerpScoreTextCoroutine(int start, int end, Text* textComponent,

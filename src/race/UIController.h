@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,8 +172,7 @@ class UIController final : public engine::Behaviour {
   /// Shows a short info text ("Checkpoint!", "Tank Refill").
   void EnableInfo(std::string st);
   void FuelFill();
-  /// Counts `textComponent` up from `start` to `end` by 10 a frame; a count already running on
-  /// the same text stops.
+  /// Counts `textComponent` up from `start` to `end` by 10 a frame.
   void LerpScoreText(int start, int end, engine::Text* textComponent, std::string textPrefix,
                      std::string textSuffix, bool soundplay);
   void OnLevelComplete();
@@ -213,6 +211,5 @@ class UIController final : public engine::Behaviour {
   bool limitStartRight = false;
   engine::SequenceHandle limitLeftRun{};
   engine::SequenceHandle limitRightRun{};
-  std::map<engine::Text*, engine::SequenceHandle> countUps;
   OnScreenControls onScreenControlsSetting = OnScreenControls::Auto;
 };

@@ -244,7 +244,11 @@ TEST_P(DoubledCoins, TheFiguresAgreeWithWhatWasPaidAndItPaysOnce) {
   ASSERT_EQ(eco.userstats.User_Coins() - before, finish);
 
   WatchTheVideo();
-  Seconds(8);
+  Frames(2);
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    ASSERT_GE(std::stoi(ui().TotalCoinsText->text), finish) << "the total counts on, never back";
+    Frames(1);
+  }
   const int paid = eco.userstats.User_Coins() - before;
   EXPECT_EQ(paid, 2 * finish) << "the video pays the finish once more";
   EXPECT_EQ(ui().TotalCoinsText->text, std::to_string(paid)) << "the total is what was paid";
