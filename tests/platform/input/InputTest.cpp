@@ -399,8 +399,9 @@ TEST(Input, TheMouseIsAFingerButNotTwiceForATouch) {
 
 struct DeviceCase {
   const char* name;
+  bool fromTouch;  // a finger came down first; otherwise a key
   SDL_Event event;
-  InputDevice after;  // the device last used, starting from a touch
+  InputDevice after;  // the device last used then
 };
 
 void PrintTo(const DeviceCase& c, std::ostream* os) {
@@ -408,12 +409,13 @@ void PrintTo(const DeviceCase& c, std::ostream* os) {
 }
 
 const DeviceCase kDevices[] = {
-    {"AKey", Key(SDL_SCANCODE_UP, true), InputDevice::Keyboard},
-    {"APadButton", PadButton(2, SDL_CONTROLLER_BUTTON_X, true), InputDevice::Gamepad},
-    {"AStickPushed", PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, -0.6f), InputDevice::Gamepad},
-    {"AStickResting", PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, 0.1f), InputDevice::Touch},
-    {"TheMouse", Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), InputDevice::Touch},
-    {"AKeyLetGo", Key(SDL_SCANCODE_UP, false), InputDevice::Touch},
+    {"AKeyAfterATouch", true, Key(SDL_SCANCODE_UP, true), InputDevice::Keyboard},
+    {"APadButton", true, PadButton(2, SDL_CONTROLLER_BUTTON_X, true), InputDevice::Gamepad},
+    {"AStickPushed", true, PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, -0.6f), InputDevice::Gamepad},
+    {"AStickResting", true, PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, 0.1f), InputDevice::Touch},
+    {"AKeyLetGo", true, Key(SDL_SCANCODE_UP, false), InputDevice::Touch},
+    {"AFingerAfterAKey", false, Finger(SDL_FINGERDOWN, 3, 0.2f, 0.2f), InputDevice::Touch},
+    {"TheMouseAfterAKey", false, Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), InputDevice::Keyboard},
 };
 
 class LastDevice : public ::testing::TestWithParam<DeviceCase> {};
@@ -421,8 +423,12 @@ class LastDevice : public ::testing::TestWithParam<DeviceCase> {};
 TEST_P(LastDevice, FollowsWhatPressedLast) {
   Input input;
   EXPECT_EQ(input.LastDevice(), InputDevice::Keyboard) << "the keyboard until anything else";
-  input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-  ASSERT_EQ(input.LastDevice(), InputDevice::Touch);
+  if (GetParam().fromTouch) {
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    ASSERT_EQ(input.LastDevice(), InputDevice::Touch);
+  } else {
+    input.HandleEvent(Key(SDL_SCANCODE_K, true));
+  }
   input.HandleEvent(GetParam().event);
   EXPECT_EQ(input.LastDevice(), GetParam().after);
 }
