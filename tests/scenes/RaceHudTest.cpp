@@ -130,8 +130,8 @@ TEST_P(PanelHoldsTheKeys, RidingKeysDoNothingWhileItIsUp) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelHoldsTheKeys, ::testing::ValuesIn(kModals), ModalName);
 
-// R is the try-again panel's restart: the scene loads once, by the panel.
-TEST_F(RaceHudKeys, RestartOnTheTryAgainPanelLoadsTheSceneOnce) {
+// The panel keeps the keys from the world, not from itself: R restarts.
+TEST_F(RaceHudKeys, TheTryAgainPanelsOwnKeyStillRestarts) {
   Open(kSimpleRaceScene, 3);
   Seconds(3.2f);
   ui().inGameUI_RestartLevelButton->SetActive(true);
