@@ -396,9 +396,10 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
     ui.inGameUIButtonHandlers.push_back(o->GetComponentInChildren<Button>(true));
   }
 
-  // The checkpoint button after a bail-out: a tap returns, a one-second hold restarts.
+  // The checkpoint button after a bail-out: a tap returns, a one-second hold restarts. Its key
+  // hint sits clear of the strip of key hints.
   GameObject* checkpoint =
-      CreateUiObject("CheckpointButton", panel, RectDef::At({0.5f, 0}, {360, 110}, {0, 40}));
+      CreateUiObject("CheckpointButton", panel, RectDef::At({0.5f, 0}, {360, 110}, {0, 84}));
   ui.checkpointButtonGlow =
       Image(checkpoint, "Glow", RectDef::Stretch(-14), Color::Hex(0xffc93c, 0.45f), nullptr, 60)
           ->gameObject();
