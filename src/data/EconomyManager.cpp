@@ -699,9 +699,10 @@ void EconomyManager::AdvanceEnergy(bool logDetails) {
   const engine::LocalTime now = engine::LocalClock::Now();
   timeAfterLastRun = engine::LocalClock::SecondsBetween(lastSaved, now);
   if (logDetails) {
-    Log::Line(engine::LocalClock::Format(now) + " " + engine::LocalClock::Format(lastSaved) + " " +
-              SpanText(timeAfterLastRun) + " " + std::to_string(timeAfterLastRun) + " " +
-              std::to_string(previousEnergyRefillTime));
+    Log::Line("Energy: now " + engine::LocalClock::Format(now) + ", last saved " +
+              engine::LocalClock::Format(lastSaved) + ", " + SpanText(timeAfterLastRun) + " (" +
+              std::to_string(timeAfterLastRun) + " s) since, refill time carried " +
+              std::to_string(previousEnergyRefillTime) + " s");
   }
   // A clock set back earns nothing and takes nothing.
   const double t = std::max(timeAfterLastRun, 0.0) + previousEnergyRefillTime;

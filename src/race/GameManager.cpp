@@ -289,8 +289,10 @@ void GameManager::LevelComplete(float delay) {
     }
     const int reward = *r.reward;
     LevelProgress& p = *r.progress;
+    // Without a running clock there is no time to keep: the best time stays none (0).
+    const bool timed = RaceClockRuns();
     if (p.Completed()) {
-      if (gameplayTimer < p.Best_time()) {
+      if (timed && gameplayTimer < p.Best_time()) {
         showBestTimeNewRecord = true;
         p.SetBest_time(gameplayTimer);
       }
@@ -308,8 +310,10 @@ void GameManager::LevelComplete(float delay) {
       }
     } else {
       p.SetCompleted(true);
-      p.SetBest_time(gameplayTimer);
-      showBestTimeNewRecord = true;
+      if (timed) {
+        p.SetBest_time(gameplayTimer);
+        showBestTimeNewRecord = true;
+      }
       p.SetMost_Stars(rewardedStars);
       timeCompleteCoins = Share(rewardedStars, reward);
       rewardedCoins = SaturatingSum(coins, timeCompleteCoins, stunts);
@@ -342,6 +346,9 @@ void GameManager::GoToCheckpoint_GiveReward() {
 }
 
 void GameManager::GiveReward_Coins2x() {
+  // Once per finish: a second video (or one before the finish) pays nothing.
+  if (!ended || coinsDoubled) return;
+  coinsDoubled = true;
   if (GameEconomy* eco = Catalogue()) eco->userstats.AddUser_Coins(rewardedCoins);
   ShowDoubledCoins();
 }
@@ -359,7 +366,7 @@ void GameManager::SetScreenResolution(int newHeight) {
   if (newHeight <= 0 || engine::Screen::height() <= 0) return;
   int width =
       int(float(engine::Screen::width()) / float(engine::Screen::height()) * float(newHeight));
-  Log::Line(std::to_string(width) + "x" + std::to_string(newHeight));
+  Log::Line("SetScreenResolution: " + std::to_string(width) + "x" + std::to_string(newHeight));
   // Only the render size changes: on the desktop the window keeps its size and mode.
   engine::Screen::SetResolution(width, newHeight, true);
 }
@@ -529,5 +536,7 @@ void GameManager::ShowDoubledCoins() {
   UIController* ui = UIController::instance;
   if (!ui) return;
   if (ui->coins2xButton) ui->coins2xButton->gameObject()->SetActive(false);
-  ui->LerpScoreText(0, 2 * rewardedCoins, ui->scoreText, "+", "", false);
+  // The total counts on to what this finish has now paid; the rows above it keep their parts.
+  ui->LerpScoreText(rewardedCoins, 2 * rewardedCoins, ui->TotalCoinsText, "", "", true);
+  SetShown(ui->coinsDoubledObject, true);
 }
