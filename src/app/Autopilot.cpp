@@ -15,6 +15,7 @@
 #include "race/GameManager.h"
 #include "race/TutorialLevel.h"
 #include "race/UIController.h"
+#include "rewards/ServicesManager.h"
 #include "vehicle/Motorcycle_Controller.h"
 
 using namespace engine;
@@ -71,6 +72,7 @@ constexpr float kRunUpBackSpeed = 3;    // metres per second backing off
 constexpr float kBraking = 6;           // metres per second squared, the brakes held
 constexpr float kStopShortMetres = 1;   // of the lip, stopping to back off
 constexpr float kLongestRunUpSeconds = 6;
+constexpr double kVideoWaitSeconds = 5;  // of real time, for a video asked for
 
 // How surely a speed lands: under how many of the ways the take-off may turn out. Falling into a
 // gap, slamming into a face steeper than the arc, or landing where the next jump cannot be made,
@@ -155,8 +157,24 @@ void Autopilot::TakeOffers() {
   FuelSystem* fuel = ui && ui->fuelSlider ? ui->fuelSlider->GetComponent<FuelSystem>() : nullptr;
   bool refuelShown =
       fuel && fuel->PanelForRefillFuel && fuel->PanelForRefillFuel->activeInHierarchy();
-  if (refuelShown && !refuelTaken) ui->Refuel_Showrewarded();
+  if (refuelShown && !refuelTaken) {
+    ui->Refuel_Showrewarded();
+    refuelAskedAt = Time::unscaledTime();
+  } else if (refuelShown && !restartTaken && NoVideoCame(*ui)) {
+    // No video to refill with: the panel's restart, as a player would.
+    ui->RestartButton();
+    restartTaken = true;
+  }
   refuelTaken = refuelShown;
+  restartTaken = restartTaken && refuelShown;
+}
+
+bool Autopilot::NoVideoCame(const UIController& ui) const {
+  bool told = ui.rewardedVideoNotAvailablePanel &&
+              ui.rewardedVideoNotAvailablePanel->activeInHierarchy();
+  // A request no network could fill may also come to nothing without a word.
+  return told || !ServicesManager::instance ||
+         Time::unscaledTime() - refuelAskedAt > kVideoWaitSeconds;
 }
 
 void Autopilot::Update() {

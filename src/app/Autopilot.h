@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 
 class Motorcycle_Controller;
+class UIController;
 
 /// The demo driver: rides the current race through the same virtual buttons a player presses.
 /// On the ground it keeps the frame along the slope and picks the speed that most surely clears
@@ -17,8 +18,9 @@ class Motorcycle_Controller;
 /// for when the airtime allows (a flip risks the landing, so only where it counts). Held up, it
 /// backs off and tries again; bogged down, it hops; falling where no ground will come, or lying
 /// still on its back, it bails out. It takes the free revive and the refuel video when the HUD
-/// offers them, and comes back to a place it crashed at with another speed. Kept across scene
-/// loads; it drives whatever vehicle the race controller has.
+/// offers them; out of fuel with no video to watch, it takes the panel's restart. It comes back
+/// to a place it crashed at with another speed. Kept across scene loads; it drives whatever
+/// vehicle the race controller has.
 class Autopilot final : public engine::Behaviour {
  public:
   void Update() override;
@@ -28,6 +30,8 @@ class Autopilot final : public engine::Behaviour {
   enum Button { kAccelerate, kBrake, kReverse, kLeft, kRight, kHop, kEject, kButtons };
 
   void TakeOffers();
+  // The refuel video asked for has not come and will not.
+  bool NoVideoCame(const UIController& ui) const;
   void Ride(Motorcycle_Controller& bike);
   void RideOnGround(Motorcycle_Controller& bike);
   void RideInAir(Motorcycle_Controller& bike);
@@ -55,6 +59,8 @@ class Autopilot final : public engine::Behaviour {
   bool wasInAir = false;
   // Once per showing of the panel.
   bool reviveTaken = false, refuelTaken = false, briefingTaken = false;
+  bool restartTaken = false;  // the scene reloads at the frame's end
+  double refuelAskedAt = 0;   // real seconds
   float landingAngle = 0;      // the flight's target frame angle, degrees (unwrapped)
   bool flipPlanned = false;    // this flight turns at least one flip
   float safeSpeed = 1e9f;      // metres per second, replanned every few frames on the ground

@@ -3,9 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "RunGame.h"
+#include "app/Runs.h"
 
 namespace fs = std::filesystem;
 
@@ -105,5 +110,38 @@ TEST_F(RaceRunTest, BadValuesExitWithStatusTwo) {
     EXPECT_EQ(run.out, "") << args;
   }
 }
+
+// A race started from the command line is a player's shortcut into the game unless the demo
+// driver rides it or a report is asked for: only a scripted race ends the process after it.
+struct RunCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool endsAfterOneRace;
+  std::optional<double> seconds;  // the run's limit whatever happens
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RaceRunEnds : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(RaceRunEnds, OnlyAScriptedRaceEndsAfterOneRace) {
+  const RunCase& c = GetParam();
+  CommandLineResult parsed = ParseCommandLine(c.args);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(EndsAfterOneRace(parsed.options), c.endsAfterOneRace);
+  EXPECT_EQ(RaceRunSeconds(parsed.options), c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RaceRunEnds,
+    ::testing::Values(
+        RunCase{"Shortcut", {"--mode", "0", "--level", "3"}, false, std::nullopt},
+        RunCase{"ShortcutWithALimit", {"--mode", "0", "--seconds", "30"}, false, 30},
+        RunCase{"HeadlessShortcut", {"--mode", "1", "--headless"}, false, kDefaultRaceSeconds},
+        RunCase{"DemoDriver", {"--mode", "0", "--autopilot"}, true, kDefaultRaceSeconds},
+        RunCase{"Report", {"--mode", "2", "--report", "-", "--seconds", "9"}, true, 9}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
