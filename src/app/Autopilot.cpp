@@ -72,6 +72,9 @@ constexpr float kRunUpBackSpeed = 3;    // metres per second backing off
 constexpr float kBraking = 6;           // metres per second squared, the brakes held
 constexpr float kStopShortMetres = 1;   // of the lip, stopping to back off
 constexpr float kLongestRunUpSeconds = 6;
+// The first vehicle's drive (its wheels' spin limit, radians per second), which every reckoning
+// here is made for: a livelier engine is ridden within it.
+constexpr float kReferenceDrive = 55;
 constexpr double kVideoWaitSeconds = 5;  // of real time, for a video asked for
 
 // How surely a speed lands: under how many of the ways the take-off may turn out. Falling into a
@@ -106,6 +109,14 @@ void Autopilot::Steer(float angle, float spin, float target, float tolerance, fl
   float error = target - (angle + spin * lead);
   Hold(kLeft, error > tolerance);
   Hold(kRight, error < -tolerance);
+}
+
+bool Autopilot::Share(float& due, float share) {
+  // Pressed on that share of the frames, spread evenly.
+  due += share;
+  if (due < 1) return false;
+  due -= 1;
+  return true;
 }
 
 float Autopilot::RetrySpeed(float x) const {
@@ -170,8 +181,8 @@ void Autopilot::TakeOffers() {
 }
 
 bool Autopilot::NoVideoCame(const UIController& ui) const {
-  bool told = ui.rewardedVideoNotAvailablePanel &&
-              ui.rewardedVideoNotAvailablePanel->activeInHierarchy();
+  bool told =
+      ui.rewardedVideoNotAvailablePanel && ui.rewardedVideoNotAvailablePanel->activeInHierarchy();
   // A request no network could fill may also come to nothing without a word.
   return told || !ServicesManager::instance ||
          Time::unscaledTime() - refuelAskedAt > kVideoWaitSeconds;
@@ -352,7 +363,11 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // In a launcher's push, braking only lengthens the push: the speed is kept as it came.
   bool tooFast = (speed > cap + 0.5f && !onLauncher) || rollingBack;
   Hold(kBrake, tooFast);
-  Hold(kAccelerate, !tooFast && pitch < 35);
+  // A livelier engine is held to the first vehicle's pull (the throttle open on that share of
+  // the frames) and top speed (coasting past it).
+  float pull = bike.speed > kReferenceDrive ? kReferenceDrive / bike.speed : 1;
+  bool pastTopSpeed = pull < 1 && speed > kTopSpeed;
+  Hold(kAccelerate, !tooFast && pitch < 35 && !pastTopSpeed && Share(throttleShare, pull));
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
   // Leaving a ramp, the rear wheel still pushing tips the nose up, and a lean in the air can
   // hardly take it back: the frame leaves the lip leaning forward.

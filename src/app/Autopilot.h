@@ -20,7 +20,8 @@ class UIController;
 /// still on its back, it bails out. It takes the free revive and the refuel video when the HUD
 /// offers them; out of fuel with no video to watch, it takes the panel's restart. It comes back
 /// to a place it crashed at with another speed. Kept across scene loads; it drives whatever
-/// vehicle the race controller has.
+/// vehicle the race controller has, a livelier engine than the first vehicle's held to that one's
+/// pull and top speed, which its reckoning of jumps is made for.
 class Autopilot final : public engine::Behaviour {
  public:
   void Update() override;
@@ -49,6 +50,8 @@ class Autopilot final : public engine::Behaviour {
   // One button held or let go, pressed only on a change so a player's own press is untouched.
   void Hold(Button button, bool held);
   void ReleaseAll();
+  // A button's share of the frames: true on `share` of the calls, `due` carrying the rest.
+  static bool Share(float& due, float share);
   // Leans towards `target` degrees of frame angle; `lead` seconds of the current spin ahead.
   void Steer(float angle, float spin, float target, float tolerance, float lead);
   // The flip the challenge still asks for that can be turned at this speed: -1 front, 1 back,
@@ -56,11 +59,12 @@ class Autopilot final : public engine::Behaviour {
   int WantedFlipDirection(float speed) const;
 
   bool held[kButtons] = {};
+  float throttleShare = 0;  // the throttle's due share of a frame
   bool wasInAir = false;
   // Once per showing of the panel.
   bool reviveTaken = false, refuelTaken = false, briefingTaken = false;
-  bool restartTaken = false;  // the scene reloads at the frame's end
-  double refuelAskedAt = 0;   // real seconds
+  bool restartTaken = false;   // the scene reloads at the frame's end
+  double refuelAskedAt = 0;    // real seconds
   float landingAngle = 0;      // the flight's target frame angle, degrees (unwrapped)
   bool flipPlanned = false;    // this flight turns at least one flip
   float safeSpeed = 1e9f;      // metres per second, replanned every few frames on the ground

@@ -127,15 +127,16 @@ TEST_P(FuelOfTheRiddenVehicle, TankAndLevelLimitAreTheRiddenVehicles) {
 }
 
 // Vehicle 1: 60 ticks, limit from level 5; vehicle 2: 30 ticks, limit from level 3.
-INSTANTIATE_TEST_SUITE_P(
-    Rides, FuelOfTheRiddenVehicle,
-    ::testing::Values(RiddenCase{"Equipped", 0, -1, -1, 1, 60},
-                      RiddenCase{"EquippedSecond", 1, -1, -1, 1, 30},
-                      RiddenCase{"TrialRide", 0, 1, -1, 1, 30},
-                      RiddenCase{"TrialRideAtItsOwnLimit", 0, 1, -1, 3, 22.5f},
-                      RiddenCase{"TrialRideOfTheEquippedOne", 1, 0, -1, 3, 60},
-                      RiddenCase{"RunVehicle", 0, -1, 1, 1, 30}),
-    [](const ::testing::TestParamInfo<RiddenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rides, FuelOfTheRiddenVehicle,
+                         ::testing::Values(RiddenCase{"Equipped", 0, -1, -1, 1, 60},
+                                           RiddenCase{"EquippedSecond", 1, -1, -1, 1, 30},
+                                           RiddenCase{"TrialRide", 0, 1, -1, 1, 30},
+                                           RiddenCase{"TrialRideAtItsOwnLimit", 0, 1, -1, 3, 22.5f},
+                                           RiddenCase{"TrialRideOfTheEquippedOne", 1, 0, -1, 3, 60},
+                                           RiddenCase{"RunVehicle", 0, -1, 1, 1, 30}),
+                         [](const ::testing::TestParamInfo<RiddenCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The race ends for fuel on the drain tick that empties the tank, not a tick later.
 struct DryCase {
@@ -179,12 +180,14 @@ TEST_P(FuelRunsDry, OnTheTickThatEmptiesTheTank) {
   EXPECT_FLOAT_EQ(fuel->_fuelSlider->maxValue(), float(c.tank));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tanks, FuelRunsDry,
-    ::testing::Values(DryCase{"OneTick", 1, 1, 1}, DryCase{"ThreeTicks", 3, 1, 1},
-                      DryCase{"ThreeTicksBelowTheLimit", 3, 4, 1},
-                      DryCase{"ThreeTicksAtTheLimit", 3, 5, 0.75f},
-                      DryCase{"FourTicksPastTheLimit", 4, 9, 0.75f}),
-    [](const ::testing::TestParamInfo<DryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tanks, FuelRunsDry,
+                         ::testing::Values(DryCase{"OneTick", 1, 1, 1},
+                                           DryCase{"ThreeTicks", 3, 1, 1},
+                                           DryCase{"ThreeTicksBelowTheLimit", 3, 4, 1},
+                                           DryCase{"ThreeTicksAtTheLimit", 3, 5, 0.75f},
+                                           DryCase{"FourTicksPastTheLimit", 4, 9, 0.75f}),
+                         [](const ::testing::TestParamInfo<DryCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
