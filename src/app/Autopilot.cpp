@@ -322,6 +322,13 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // Held up by an obstacle: back off for a moment, then go again (hopping from the second try).
   bool stopped = speed < kStuckSpeed && held[kAccelerate];
   stuckSeconds = stopped ? stuckSeconds + dt : 0;
+  // Pushing loose objects at a crawl: hop onto them.
+  bool crawling = held[kAccelerate] && speed < 2 && LooseObjectsAhead(body.position(), 4);
+  crawlSeconds = crawling ? crawlSeconds + dt : 0;
+  if (crawlSeconds > 1) {
+    crawlSeconds = 0;
+    Hold(kHop, true);
+  }
   if (stuckSeconds > kStuckSeconds) {
     stuckSeconds = 0;
     reverseSeconds = kReverseSeconds;

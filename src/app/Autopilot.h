@@ -16,12 +16,12 @@ class UIController;
 /// the speed. It knows what launchers, boost pads and explosives ahead do. In the air it holds the
 /// frame at the angle of the ground it will land on, and turns the flips a challenge still asks
 /// for when the airtime allows (a flip risks the landing, so only where it counts). Held up, it
-/// backs off and tries again; bogged down, it hops; falling where no ground will come, or lying
-/// still on its back, it bails out. It takes the free revive and the refuel video when the HUD
-/// offers them; out of fuel with no video to watch, it takes the panel's restart. It comes back
-/// to a place it crashed at with another speed. Kept across scene loads; it drives whatever
-/// vehicle the race controller has, a livelier engine than the first vehicle's held to that one's
-/// pull and top speed, which its reckoning of jumps is made for.
+/// backs off and tries again; bogged down, or pushing loose objects at a crawl, it hops; falling
+/// where no ground will come, or lying still on its back, it bails out. It takes the free revive
+/// and the refuel video when the HUD offers them; out of fuel with no video to watch, it takes the
+/// panel's restart. It comes back to a place it crashed at with another speed. Kept across scene
+/// loads; it drives whatever vehicle the race controller has, a livelier engine than the first
+/// vehicle's held to that one's pull and top speed, which its reckoning of jumps is made for.
 class Autopilot final : public engine::Behaviour {
  public:
   void Update() override;
@@ -75,7 +75,7 @@ class Autopilot final : public engine::Behaviour {
   float leanSlack = 0;
   std::vector<float> crashPlaces;  // x of every crash this race
   bool crashNoted = false;         // degrees added to every lean's tolerance
-  float stuckSeconds = 0, reverseSeconds = 0;
+  float stuckSeconds = 0, reverseSeconds = 0, crawlSeconds = 0;
   float headwayX = -1e9f, boggedSeconds = 0;  // where and how long ago it last made headway
   int stuckTries = 0;
   // Too slow for the jump just ahead: backing off to this x for a longer run-up.
