@@ -75,7 +75,8 @@ constexpr float kLongestRunUpSeconds = 6;
 // The first vehicle's drive (its wheels' spin limit, radians per second), which every reckoning
 // here is made for: a livelier engine is ridden within it.
 constexpr float kReferenceDrive = 55;
-constexpr double kVideoWaitSeconds = 5;  // of real time, for a video asked for
+constexpr double kVideoWaitSeconds = 3;  // of real time, for a video asked for
+constexpr int kVideoAsks = 3;
 
 // How surely a speed lands: under how many of the ways the take-off may turn out. Falling into a
 // gap, slamming into a face steeper than the arc, or landing where the next jump cannot be made,
@@ -168,24 +169,25 @@ void Autopilot::TakeOffers() {
   FuelSystem* fuel = ui && ui->fuelSlider ? ui->fuelSlider->GetComponent<FuelSystem>() : nullptr;
   bool refuelShown =
       fuel && fuel->PanelForRefillFuel && fuel->PanelForRefillFuel->activeInHierarchy();
-  if (refuelShown && !refuelTaken) {
-    ui->Refuel_Showrewarded();
-    refuelAskedAt = Time::unscaledTime();
-  } else if (refuelShown && !restartTaken && NoVideoCame(*ui)) {
-    // No video to refill with: the panel's restart, as a player would.
-    ui->RestartButton();
-    restartTaken = true;
+  if (refuelShown && !refuelTaken) refuelAsks = 0;
+  if (refuelShown && !restartTaken) {
+    bool told = ui->rewardedVideoNotAvailablePanel &&
+                ui->rewardedVideoNotAvailablePanel->activeInHierarchy();
+    // A video still loading answers nothing: asked again a little later.
+    bool unanswered = Time::unscaledTime() - refuelAskedAt > kVideoWaitSeconds;
+    if (!told && ServicesManager::instance && refuelAsks < kVideoAsks &&
+        (refuelAsks == 0 || unanswered)) {
+      ui->Refuel_Showrewarded();
+      refuelAskedAt = Time::unscaledTime();
+      ++refuelAsks;
+    } else if (told || !ServicesManager::instance || unanswered) {
+      // No video to refill with: the panel's restart, as a player would.
+      ui->RestartButton();
+      restartTaken = true;
+    }
   }
   refuelTaken = refuelShown;
   restartTaken = restartTaken && refuelShown;
-}
-
-bool Autopilot::NoVideoCame(const UIController& ui) const {
-  bool told =
-      ui.rewardedVideoNotAvailablePanel && ui.rewardedVideoNotAvailablePanel->activeInHierarchy();
-  // A request no network could fill may also come to nothing without a word.
-  return told || !ServicesManager::instance ||
-         Time::unscaledTime() - refuelAskedAt > kVideoWaitSeconds;
 }
 
 void Autopilot::Update() {

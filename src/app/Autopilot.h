@@ -7,7 +7,6 @@
 #include "platform/core/Behaviour.h"
 
 class Motorcycle_Controller;
-class UIController;
 
 /// The demo driver: rides the current race through the same virtual buttons a player presses.
 /// On the ground it keeps the frame along the slope and picks the speed that most surely clears
@@ -31,8 +30,6 @@ class Autopilot final : public engine::Behaviour {
   enum Button { kAccelerate, kBrake, kReverse, kLeft, kRight, kHop, kEject, kButtons };
 
   void TakeOffers();
-  // The refuel video asked for has not come and will not.
-  bool NoVideoCame(const UIController& ui) const;
   void Ride(Motorcycle_Controller& bike);
   void RideOnGround(Motorcycle_Controller& bike);
   void RideInAir(Motorcycle_Controller& bike);
@@ -65,6 +62,7 @@ class Autopilot final : public engine::Behaviour {
   bool reviveTaken = false, refuelTaken = false, briefingTaken = false;
   bool restartTaken = false;   // the scene reloads at the frame's end
   double refuelAskedAt = 0;    // real seconds
+  int refuelAsks = 0;          // for this showing of the out-of-fuel panel
   float landingAngle = 0;      // the flight's target frame angle, degrees (unwrapped)
   bool flipPlanned = false;    // this flight turns at least one flip
   float safeSpeed = 1e9f;      // metres per second, replanned every few frames on the ground

@@ -87,6 +87,46 @@ TEST_F(RaceRunTest, AChallangeLevelIsRiddenAsAChallange) {
   EXPECT_GE(r["coinBalance"].get<int>(), 1000);
 }
 
+// Out of fuel, the demo driver refuels with a video when one comes and otherwise takes the
+// panel's restart, which ends its race as failed, not as a timeout.
+struct DryTankCase {
+  const char* name;
+  const char* ads;
+  const char* outcome;
+};
+
+void PrintTo(const DryTankCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RaceRunOutOfFuel : public RaceRunTest, public ::testing::WithParamInterface<DryTankCase> {};
+
+TEST_P(RaceRunOutOfFuel, TheDemoDriverRefuelsOrRestarts) {
+  // The game's content with a tank of twelve ticks, half the level.
+  fs::path content = dir / "content";
+  fs::create_directories(dir);
+  fs::copy(fs::path(RIDGEFLIP_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(content / "catalogue.json"));
+  for (auto& vehicle : catalogue["vehicles"]) vehicle["fuelTime"] = 12;
+  std::ofstream(content / "catalogue.json") << catalogue.dump();
+  nlohmann::json r =
+      Race("--mode 0 --level 3 --vehicle 0 --autopilot --seconds 120 --ads " +
+           std::string(GetParam().ads) + " --content-dir '" + content.string() + "'");
+  EXPECT_EQ(r["outcome"], GetParam().outcome) << r.dump();
+  if (r["outcome"] == "failed") {
+    // Dry after twelve ticks, the panel two seconds later.
+    EXPECT_LT(r["gameplayTimer"].get<double>(), 15) << r.dump();
+    EXPECT_LT(r["gameSeconds"].get<double>(), 25) << r.dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, RaceRunOutOfFuel,
+                         ::testing::Values(DryTankCase{"VideoRefuels", "fill", "finished"},
+                                           DryTankCase{"NoVideoRestarts", "none", "failed"}),
+                         [](const ::testing::TestParamInfo<DryTankCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(RaceRunTest, ReportGoesToAFile) {
   fs::create_directories(dir);
   fs::path file = dir / "report.json";
