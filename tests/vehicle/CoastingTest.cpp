@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "race/FuelSystem.h"
 #include "race/GameManager.h"
+#include "race/UIController.h"
 #include "scenes/FlatGroundScene.h"
 #include "scenes/RaceScene.h"
 #include "track/TrackContent.h"
@@ -27,8 +30,11 @@ namespace {
 const std::filesystem::path kContent = std::filesystem::path(RIDGEFLIP_SOURCE_DIR) / "content";
 
 constexpr float kGentlest = 2, kSteepest = 35;  // degrees: what counts as a slope
-constexpr float kSpacing = 3;                   // metres between the places let go from
+constexpr float kSpacing = 3;                   // metres between the places let go at
 constexpr float kCoastSeconds = 6;
+// Let go at rest, and at a cruising speed. (Let go at 14 m/s just before a tabletop's lip, a
+// vehicle noses over off the table's far edge: see docs/physics.md.)
+constexpr float kLetGoSpeeds[] = {0, 12};  // metres per second along the slope
 
 struct Place {
   float x, y, angle;
@@ -41,6 +47,15 @@ std::optional<Place> GroundUnder(PhysicsWorld& physics, float x) {
   auto hit = physics.Raycast({x, 200}, {0, -1}, 400, mask);
   if (!hit || hit->normal.y < 0.5f) return std::nullopt;
   return Place{x, hit->point.y, std::atan2(-hit->normal.x, hit->normal.y) * kRad2Deg};
+}
+
+// No gap, wall or drop on the ground from x over `metres`: what a coast rolls over, not a jump.
+bool UnbrokenAhead(PhysicsWorld& physics, float x, float metres) {
+  for (float dx = 0; dx < metres; dx += 0.5f) {
+    auto a = GroundUnder(physics, x + dx), b = GroundUnder(physics, x + dx + 0.5f);
+    if (!a || !b || std::fabs(b->y - a->y) > 0.5f || std::fabs(a->angle) > kSteepest) return false;
+  }
+  return true;
 }
 
 // The places of the track on a slope with unbroken ground a vehicle's length either side.
@@ -64,8 +79,9 @@ std::vector<Place> SlopePlaces(PhysicsWorld& physics, float fromX, float toX) {
   return places;
 }
 
-// Let go at rest on any slope of the first levels, every vehicle rolls down it on its wheels:
-// coasting never throws the rider.
+// Let go on any slope of the first levels, at rest or at a riding speed with the ground ahead
+// unbroken, every vehicle rolls on over the hills and tabletops on its wheels: coasting never
+// throws the rider.
 struct CoastCase {
   int level;
   int vehicle;
@@ -77,7 +93,7 @@ void PrintTo(const CoastCase& c, std::ostream* os) {
 
 class CoastingOnTheFirstLevels : public ::testing::TestWithParam<CoastCase> {};
 
-TEST_P(CoastingOnTheFirstLevels, RollingDownEverySlopeFromRestKeepsTheRiderOn) {
+TEST_P(CoastingOnTheFirstLevels, LettingGoOnEverySlopeKeepsTheRiderOn) {
   Input::Main().ReleaseAll();
   GameManager::runLevel = GetParam().level;
   RaceSceneContent content{LoadVehicleContent(kContent),
@@ -94,24 +110,35 @@ TEST_P(CoastingOnTheFirstLevels, RollingDownEverySlopeFromRestKeepsTheRiderOn) {
   frames(30 + 3 * 60);  // the start countdown
   GameManager* gm = GameManager::instance;
   ASSERT_TRUE(gm && gm->trackGenerator && gm->trackGenerator->currentEndSegment);
+  PhysicsWorld& physics = PhysicsWorld::Of(world);
   float finishX = gm->trackGenerator->currentEndSegment->transform().position().x;
-  std::vector<Place> places = SlopePlaces(PhysicsWorld::Of(world), 0, finishX);
+  std::vector<Place> places = SlopePlaces(physics, 0, finishX);
+  UIController* hud = UIController::instance;
+  FuelSystem* fuel = hud && hud->fuelSlider ? hud->fuelSlider->GetComponent<FuelSystem>() : nullptr;
+  ASSERT_NE(fuel, nullptr);
   EXPECT_GE(places.size(), 3u) << "the level has slopes to coast down";
-  for (const Place& p : places) {
-    if (Motorcycle_Controller* old = gm->playerBike.Get()) world.Destroy(old->gameObject());
-    GameObject* bike =
-        world.Instantiate(gm->playerBikePrefab, {p.x, p.y + 0.02f, 0}, {0, 0, p.angle});
-    auto* mc = bike->GetComponent<Motorcycle_Controller>();
-    frames(2);
-    gm->playerBike = mc;
-    int crashedAt = -1;
-    for (int i = 0; i < int(kCoastSeconds * 60) && crashedAt < 0; ++i) {
-      frames(1);
-      if (Motorcycle_Controller::crash) crashedAt = i;
+  for (float speed : kLetGoSpeeds) {
+    for (const Place& p : places) {
+      if (speed > 0 && !UnbrokenAhead(physics, p.x, speed * kCoastSeconds)) continue;
+      fuel->SuccessRefill();  // a full tank for each coast: an empty one stops the race
+      if (Motorcycle_Controller* old = gm->playerBike.Get()) world.Destroy(old->gameObject());
+      GameObject* bike =
+          world.Instantiate(gm->playerBikePrefab, {p.x, p.y + 0.02f, 0}, {0, 0, p.angle});
+      auto* mc = bike->GetComponent<Motorcycle_Controller>();
+      frames(2);
+      gm->playerBike = mc;
+      Vec2 along = Vec2{speed, 0}.Rotated(p.angle);
+      for (Rigidbody* rb : bike->GetComponentsInChildren<Rigidbody>()) rb->SetVelocity(along);
+      int crashedAt = -1;
+      for (int i = 0; i < int(kCoastSeconds * 60) && crashedAt < 0 && !gm->ended; ++i) {
+        ASSERT_EQ(Time::timeScale(), 1) << "the race stands still at x " << mc->body->position().x;
+        frames(1);
+        if (Motorcycle_Controller::crash) crashedAt = i;
+      }
+      EXPECT_LT(crashedAt, 0) << "let go at " << speed << " m/s at x " << p.x << " on a " << p.angle
+                              << " degree slope, the rider was thrown after "
+                              << float(crashedAt) / 60 << " s, at x " << mc->body->position().x;
     }
-    EXPECT_LT(crashedAt, 0) << "let go at x " << p.x << " on a " << p.angle << " degree slope, "
-                            << "the rider was thrown after " << crashedAt / 60.0f << " s, at x "
-                            << mc->body->position().x;
   }
   GameManager::runLevel = -1;
 }
