@@ -357,7 +357,9 @@ void Build(GameObject& root, const VehicleContent& content) {
   mc->leanBackwardTargetPosition = {-0.10f, -0.03f};
   mc->leanBackwardTargetPositionInAir = {-0.14f, 0.02f};
   mc->leanForwardTargetPosition = {0.14f, -0.02f};
-  mc->bunnyHopTargetPosition = {0, 0.10f};
+  // A little forward as well as up: pulled straight up over the seat, the hips lift the nose and
+  // a hop from standstill turns over backwards.
+  mc->bunnyHopTargetPosition = {0.07f, 0.06f};
   // Side-on the left and right limbs coincide: only the near ones close the loop with the hips,
   // the far ones hang from their grip and peg (two identical loops would fight in the solver).
   auto limb = [&](const char* name, Vec2 from, Vec2 to, std::optional<Vec2> hipsAnchor) {

@@ -16,6 +16,13 @@
 // The first vehicle and rider on the flat test ground, driven frame by frame with the
 // on-screen buttons.
 class VehicleFixture : public ::testing::Test {
+ public:
+  static std::shared_ptr<const VehicleContent> Content() {
+    static auto content =
+        LoadVehicleContent(std::filesystem::path(RIDGEFLIP_SOURCE_DIR) / "content");
+    return content;
+  }
+
  protected:
   void SetUp() override {
     engine::Input::Main().ReleaseAll();
@@ -25,12 +32,6 @@ class VehicleFixture : public ::testing::Test {
     Motorcycle_Controller::score = 0;
   }
   void TearDown() override { engine::Input::Main().ReleaseAll(); }
-
-  static std::shared_ptr<const VehicleContent> Content() {
-    static auto content =
-        LoadVehicleContent(std::filesystem::path(RIDGEFLIP_SOURCE_DIR) / "content");
-    return content;
-  }
 
   // Builds the scene and lets the vehicle settle on its wheels.
   Motorcycle_Controller* Build(FlatGround options = {}, int settleFrames = 60) {

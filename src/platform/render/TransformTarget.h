@@ -18,6 +18,8 @@ class TransformTarget {
   Transform* Get() const { return owner_ ? transform_ : nullptr; }
   Transform* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
+  /// True once the transform it was set to has died with its object.
+  bool lost() const { return transform_ && !owner_; }
   bool operator==(const Transform* other) const { return Get() == other; }
 
  private:

@@ -31,7 +31,15 @@ Vec2 VirtualCamera::DesiredCentre() const {
   return c;
 }
 
+Transform* VirtualCamera::Framed() const {
+  return follow ? follow.Get() : lookAt.Get();
+}
+
 void VirtualCamera::UpdateState(float deltaSeconds) {
+  Transform* framed = Framed();
+  if (!framed && (follow.lost() || lookAt.lost())) return;
+  if (framed && framed != framed_.Get()) placed_ = false;
+  framed_ = framed;
   Vec2 goal = DesiredCentre();
   if (!placed_) {
     centre_ = goal;

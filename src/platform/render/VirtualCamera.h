@@ -36,7 +36,10 @@ class VirtualCamera final : public Behaviour {
 
   /// Where this framing wants the view's centre now, metres (its own position without targets).
   Vec2 DesiredCentre() const;
-  /// Moves the framing `deltaSeconds` towards its targets (jumps there the first time).
+  /// Moves the framing `deltaSeconds` towards its targets. It jumps there the first time and
+  /// whenever it is given another target to follow (a new shot: a sweep from the old target to
+  /// the new one would cross whatever lies between, the ground included); while its targets are
+  /// gone it holds still.
   void UpdateState(float deltaSeconds);
   /// The framing's current centre (metres) and half height.
   Vec2 centre() const { return centre_; }
@@ -49,8 +52,10 @@ class VirtualCamera final : public Behaviour {
   static std::vector<VirtualCamera*> InWorld(const World& world);
 
  private:
+  Transform* Framed() const;
   Vec2 centre_{};
   float size_ = 6;
+  TransformTarget framed_;  // the target the framing last moved with
   bool placed_ = false;
   uint64_t enabledOrder_ = 0;
 };

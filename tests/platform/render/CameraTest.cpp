@@ -131,6 +131,40 @@ TEST_F(CameraTest, TheBrainFollowsTheLiveVirtualCameraAndBlends) {
   EXPECT_EQ(VirtualCamera::Live(world), low);
 }
 
+// A framing follows its target smoothly; given another target (a vehicle spawned at a
+// checkpoint far away) it cuts to it instead of sweeping across what lies between, and while
+// its target is gone (the old vehicle destroyed, the new one not yet handed over) it holds.
+TEST_F(CameraTest, AFramingCutsToANewTargetAndHoldsWhileItHasNone) {
+  GameObject* go = world.CreateObject("vcam");
+  go->transform().SetPosition({-500, -500, 0});  // where it would go without a target
+  auto* vcam = go->AddComponent<VirtualCamera>();
+  vcam->followOffset = {2, 1};
+  vcam->damping = 0.2f;
+  GameObject* crashed = world.CreateObject("crashed vehicle");
+  crashed->transform().SetPosition({300, 10, 0});
+  vcam->follow = &crashed->transform();
+  vcam->UpdateState(1.0f / 60);
+  EXPECT_NEAR(vcam->centre().x, 302, 1e-4f) << "the first target is taken at once";
+
+  crashed->transform().SetPosition({310, 10, 0});
+  vcam->UpdateState(1.0f / 60);
+  EXPECT_GT(vcam->centre().x, 302);
+  EXPECT_LT(vcam->centre().x, 305) << "the same target moving is followed smoothly";
+
+  world.DestroyImmediate(crashed);
+  Vec2 held = vcam->centre();
+  for (int i = 0; i < 5; ++i) vcam->UpdateState(1.0f / 60);
+  EXPECT_NEAR(vcam->centre().x, held.x, 1e-4f) << "no target: the framing holds";
+  EXPECT_NEAR(vcam->centre().y, held.y, 1e-4f);
+
+  GameObject* fresh = world.CreateObject("fresh vehicle");
+  fresh->transform().SetPosition({100, -4, 0});
+  vcam->follow = &fresh->transform();
+  vcam->UpdateState(1.0f / 60);
+  EXPECT_NEAR(vcam->centre().x, 102, 1e-4f) << "another target: a cut, no sweep";
+  EXPECT_NEAR(vcam->centre().y, -3, 1e-4f);
+}
+
 TEST_F(CameraTest, VehicleRigPicksItsStateFromTheParameters) {
   GameObject* go = world.CreateObject("rig");
   auto* vcam = go->AddComponent<VirtualCamera>();
