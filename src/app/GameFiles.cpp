@@ -10,6 +10,7 @@
 #include "data/CatalogueFile.h"
 #include "platform/core/Log.h"
 #include "platform/device/ContentJson.h"
+#include "platform/device/DurableFile.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
 #include "platform/services/Analytics.h"
@@ -42,6 +43,7 @@ std::string OpenGameFiles(const CommandLine& options, GameFiles& files) {
   }
   std::string fault;
   if (!files.lock.Take(data, fault)) return fault;
+  engine::DurableFile::RemoveLeftovers(data);
   engine::Log::OpenFile(data / "ridgeflip.log");
   engine::Settings::Open(data);
   engine::Analytics::Open(data);

@@ -5,14 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/device/DurableFile.h"
 #include "platform/device/FolderLock.h"
 #include "platform/device/TestFolder.h"
+#include "platform/render/Image.h"
 
 namespace {
 
@@ -143,6 +146,37 @@ TEST_F(GameFilesTest, ASaveThePlayerCannotReadIsLeftAsItIs) {
   EXPECT_EQ(FilesIn(data), files) << "moved aside or a file added";
   EXPECT_EQ(fs::status(save).permissions() & fs::perms::all, fs::perms::none);
   EXPECT_EQ(engine::DurableFile::Read(save), before);
+}
+
+// The top edge of a headless capture at one second of the menu, as the player sees it.
+std::vector<engine::Color> TopEdge(const fs::path& data, const fs::path& shot) {
+  const Ran ran = RunGameFiles("--headless --seed 1 --screenshot '" + shot.string() +
+                                   "' --at 1 " + DataDir(data),
+                               true);
+  EXPECT_NE(ran.status, -1) << ran.err;
+  const engine::Image image = engine::Image::Load(shot);
+  std::vector<engine::Color> edge;
+  for (int x = 1; x < image.width(); x += image.width() / 8) edge.push_back(image.PixelAt(x, 2));
+  return edge;
+}
+
+bool IsNoticeRed(engine::Color c) {
+  return c.r > 0.4f && c.g < 0.2f && c.b < 0.2f;
+}
+
+TEST_F(GameFilesTest, ThePlayerIsToldOnScreenWhenProgressCannotBeSaved) {
+  fs::create_directory(data);
+  GiveToPlayer(data);
+  const std::vector<engine::Color> saved = TopEdge(data, folder / "saved.png");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_FALSE(std::all_of(saved.begin(), saved.end(), IsNoticeRed)) << "a notice with no cause";
+  fs::remove_all(data);
+  fs::create_directory(data);
+  GiveToPlayer(data);
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::vector<engine::Color> unsaved = TopEdge(data, folder / "unsaved.png");
+  ASSERT_FALSE(unsaved.empty());
+  EXPECT_TRUE(std::all_of(unsaved.begin(), unsaved.end(), IsNoticeRed));
 }
 
 }  // namespace

@@ -133,6 +133,19 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// The name of a temporary file: "<name>.tmp-<process>-<number>".
+bool IsTemporaryName(const std::string& name) {
+  const size_t mark = name.rfind(".tmp-");
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string tail = name.substr(mark + 5);
+  const size_t dash = tail.find('-');
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dash != std::string::npos && digits(std::string_view(tail).substr(0, dash)) &&
+         digits(std::string_view(tail).substr(dash + 1));
+}
+
 // A new file beside `path` that nobody else has opened: a unique name, created exclusively and
 // never through a link planted there. -1 (errno set) on failure.
 int CreateTemporary(const fs::path& path, fs::path& temporary) {
@@ -370,6 +383,20 @@ std::optional<fs::path> DurableFile::KeepAside(const fs::path& path) {
     return std::nullopt;
   }
   return aside;
+}
+
+int DurableFile::RemoveLeftovers(const fs::path& folder) {
+  std::error_code error;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::file_type type = it->symlink_status(error).type();
+    if (error || !IsTemporaryName(it->path().filename().string())) continue;
+    if (type != fs::file_type::regular && type != fs::file_type::symlink) continue;
+    // A link is removed itself, never what it points at.
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  if (error) Log::Line("DurableFile: cannot look through " + folder.string() + ": " + error.message());
+  return removed;
 }
 
 std::string DurableFile::Unsaved() {

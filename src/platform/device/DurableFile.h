@@ -45,6 +45,9 @@ class DurableFile {
   /// Renames a damaged file to "<name>.bad-YYYYMMDD-HHMMSS" (local time) so nothing overwrites
   /// it; returns the new path, or nullopt when the rename failed or the file could not be read.
   static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+  /// Removes the temporary files that writes cut short (a crash, a kill) left in `folder`: only
+  /// while no other process writes there (the folder's lock is held). Returns how many.
+  static int RemoveLeftovers(const std::filesystem::path& folder);
   /// Why the first file still unsaved could not be written ("cannot write FILE: reason"), or
   /// empty when every write since the start succeeded or was made good by a later one.
   static std::string Unsaved();

@@ -237,3 +237,23 @@ TEST_F(DurableFilePlaceTest, KeepAsideReportsErrorsAsValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DurableFilePlaceTest, LeftoversOfCutShortWritesAreRemovedAndNothingElse) {
+  TestFolder elsewhere;
+  const fs::path outside = elsewhere / "outside.txt";
+  ASSERT_TRUE(DurableFile::Write(outside, "not the game's"));
+  ASSERT_TRUE(DurableFile::Write(folder / "GameSave01.dat.tmp-123-0", "cut short"));
+  fs::create_symlink(outside, folder / "settings.json.tmp-9-17");
+  const char* kept[] = {"GameSave01.dat", "notes.tmp-1", "a.tmp-x-1", "b.tmp-1-", ".tmp-1-1"};
+  for (const char* name : kept) ASSERT_TRUE(DurableFile::Write(folder / name, name));
+  fs::create_directory(folder / "folder.tmp-1-1");
+  EXPECT_EQ(DurableFile::RemoveLeftovers(folder.Path()), 2);
+  for (const char* name : kept) EXPECT_EQ(DurableFile::Read(folder / name), name);
+  EXPECT_TRUE(fs::is_directory(folder / "folder.tmp-1-1"));
+  EXPECT_EQ(DurableFile::Read(outside), "not the game's");
+  EXPECT_EQ(FilesInFolder(), std::size(kept) + 1);
+}
+
+}  // namespace
