@@ -35,7 +35,9 @@ std::string OpenGameFiles(const CommandLine& options, GameFiles& files) {
   }
   if (!fs::is_directory(data, ec)) {
     return "cannot use the data folder " + data.string() + ": " +
-           (ec ? ec.message() : fs::exists(data, ec) ? "not a folder" : "it could not be created");
+           (ec                     ? ec.message()
+            : fs::exists(data, ec) ? "not a folder"
+                                   : "it could not be created");
   }
   if (::access(data.c_str(), R_OK | X_OK) != 0) {
     return "cannot read the data folder " + data.string() + ": " + std::strerror(errno) +

@@ -1,10 +1,12 @@
 #include "app/SaveNotice.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/core/Time.h"
 #include "platform/device/DurableFile.h"
+#include "platform/device/Paths.h"
 #include "platform/render/Painter.h"
 
 namespace {
@@ -28,7 +30,8 @@ void DrawSaveNotice(engine::Painter& painter) {
   Notice& notice = Shown();
   const double now = engine::Time::unscaledTime();
   if (!notice.since) {
-    const std::string unsaved = engine::DurableFile::Unsaved();
+    static const std::filesystem::path data = engine::Paths::PersistentDataPath();
+    const std::string unsaved = engine::DurableFile::Unsaved(data);
     if (unsaved.empty()) return;
     notice.text = "Progress can't be saved: " + unsaved;
     notice.since = now;

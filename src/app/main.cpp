@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/device/DurableFile.h"
+#include "platform/device/Paths.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ int main(int argc, char** argv) {
     status = RunGame(options, files);
   }
   // Written in the background until the run's end: only now is it known what stayed unsaved.
-  if (const std::string unsaved = engine::DurableFile::Unsaved(); !unsaved.empty()) {
+  const std::string unsaved =
+      engine::DurableFile::Unsaved(engine::Paths::PersistentDataPath());
+  if (!unsaved.empty()) {
     std::fprintf(stderr, "ridgeflip: progress can't be saved: %s\n", unsaved.c_str());
     if (status == 0) status = kUnsavedStatus;
   }

@@ -77,9 +77,7 @@ size_t FilesIn(const fs::path& folder) {
 // A folder the player may use, with the data folder in it.
 class GameFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GiveToPlayer(folder.Path());
-  }
+  void SetUp() override { GiveToPlayer(folder.Path()); }
   TestFolder folder;
   fs::path data = folder / "data";
 };
@@ -100,8 +98,8 @@ TEST_F(GameFilesTest, ASecondGameOnTheFolderIsRefusedBeforeItWritesAnything) {
 }
 
 TEST_F(GameFilesTest, WithoutHomeTheGameRefusesASharedTemporaryFolder) {
-  const Ran ran = RunGameFiles("--info", false,
-                               "env -u HOME -u XDG_DATA_HOME TMPDIR='" + folder.Path().string() + "'");
+  const Ran ran = RunGameFiles(
+      "--info", false, "env -u HOME -u XDG_DATA_HOME TMPDIR='" + folder.Path().string() + "'");
   EXPECT_EQ(ran.status, 1);
   EXPECT_NE(ran.err.find("HOME is unset"), std::string::npos) << ran.err;
   EXPECT_EQ(FilesIn(folder.Path()), 0u);
@@ -113,9 +111,9 @@ TEST_F(GameFilesTest, ADataFolderThePlayerCannotReadIsNamed) {
   fs::permissions(data, fs::perms::none);
   const Ran ran = RunGameFiles("--info " + DataDir(data), true);
   EXPECT_EQ(ran.status, 1);
-  EXPECT_NE(ran.err.find("cannot read the data folder " + data.string() + ": " +
-                         std::strerror(EACCES)),
-            std::string::npos)
+  EXPECT_NE(
+      ran.err.find("cannot read the data folder " + data.string() + ": " + std::strerror(EACCES)),
+      std::string::npos)
       << ran.err;
 }
 
@@ -150,9 +148,8 @@ TEST_F(GameFilesTest, ASaveThePlayerCannotReadIsLeftAsItIs) {
 
 // The top edge of a headless capture at one second of the menu, as the player sees it.
 std::vector<engine::Color> TopEdge(const fs::path& data, const fs::path& shot) {
-  const Ran ran = RunGameFiles("--headless --seed 1 --screenshot '" + shot.string() +
-                                   "' --at 1 " + DataDir(data),
-                               true);
+  const Ran ran = RunGameFiles(
+      "--headless --seed 1 --screenshot '" + shot.string() + "' --at 1 " + DataDir(data), true);
   EXPECT_NE(ran.status, -1) << ran.err;
   const engine::Image image = engine::Image::Load(shot);
   std::vector<engine::Color> edge;

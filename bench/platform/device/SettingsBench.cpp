@@ -39,8 +39,11 @@ void SettingsOpen(benchmark::State& state) {
   for (auto _ : state) engine::Settings::Open(bench.folder);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SettingsOpen)->RangeMultiplier(10)->Range(2000, 200000)->Complexity()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(SettingsOpen)
+    ->RangeMultiplier(10)
+    ->Range(2000, 200000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 // One change written through: the whole store goes to disk.
 void SettingsWrite(benchmark::State& state) {
@@ -50,7 +53,10 @@ void SettingsWrite(benchmark::State& state) {
   for (auto _ : state) engine::Settings::SetInt("key0", ++value);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SettingsWrite)->RangeMultiplier(10)->Range(2000, 200000)->Complexity()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(SettingsWrite)
+    ->RangeMultiplier(10)
+    ->Range(2000, 200000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -395,13 +395,18 @@ int DurableFile::RemoveLeftovers(const fs::path& folder) {
     // A link is removed itself, never what it points at.
     if (::unlink(it->path().c_str()) == 0) ++removed;
   }
-  if (error) Log::Line("DurableFile: cannot look through " + folder.string() + ": " + error.message());
+  if (error)
+    Log::Line("DurableFile: cannot look through " + folder.string() + ": " + error.message());
   return removed;
 }
 
-std::string DurableFile::Unsaved() {
+std::string DurableFile::Unsaved(const fs::path& folder) {
+  const fs::path place = Key(folder / "");
   std::lock_guard lock(State().mutex);
-  return State().unsaved.empty() ? std::string() : State().unsaved.begin()->second;
+  for (const auto& [path, fault] : State().unsaved) {
+    if (folder.empty() || Key(path.parent_path() / "") == place) return fault;
+  }
+  return {};
 }
 
 void DurableFile::FailNextWriteAfter(size_t bytes) {

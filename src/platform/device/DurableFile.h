@@ -48,9 +48,10 @@ class DurableFile {
   /// Removes the temporary files that writes cut short (a crash, a kill) left in `folder`: only
   /// while no other process writes there (the folder's lock is held). Returns how many.
   static int RemoveLeftovers(const std::filesystem::path& folder);
-  /// Why the first file still unsaved could not be written ("cannot write FILE: reason"), or
-  /// empty when every write since the start succeeded or was made good by a later one.
-  static std::string Unsaved();
+  /// Why the first file of `folder` still unsaved could not be written ("cannot write FILE:
+  /// reason"), or empty when every write there since the start succeeded or was made good by a
+  /// later one. An empty `folder` looks at every file.
+  static std::string Unsaved(const std::filesystem::path& folder = {});
   /// Makes the next `Write` stop with an error after this many bytes (tests).
   static void FailNextWriteAfter(size_t bytes);
   /// Number of successful writes to `path` so far (tests).

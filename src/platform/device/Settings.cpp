@@ -33,10 +33,11 @@ void WriteStore() {
   for (const auto& [key, value] : s.values) {
     std::visit([&](const auto& v) { keys.emplace_hint(keys.end(), key, v); }, value);
   }
-  const bool written =
-      DurableFile::Write(s.file, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+  const bool written = DurableFile::Write(
+      s.file, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
   if (!written && !s.behind) {
-    Log::Line("Settings: " + s.file.string() + " is not written; the changes are kept for this run");
+    Log::Line("Settings: " + s.file.string() +
+              " is not written; the changes are kept for this run");
   }
   s.behind = !written;
 }

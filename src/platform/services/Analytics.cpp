@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <fstream>
-#include <system_error>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/device/LocalClock.h"

@@ -1,10 +1,9 @@
-#include "platform/core/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/TestFolder.h"
 

@@ -17,8 +17,8 @@ inline void AsPlayer(const std::function<void()>& body) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0) << "fork failed";
   if (child == 0) {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kPlayerGid) != 0 ||
-                             ::setuid(kPlayerUid) != 0)) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kPlayerGid) != 0 || ::setuid(kPlayerUid) != 0)) {
       _exit(2);
     }
     body();

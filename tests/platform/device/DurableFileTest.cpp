@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/device/DurableFile.h"
 #include "platform/device/AsPlayer.h"
+#include "platform/device/DurableFile.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/TestFolder.h"
 
@@ -122,15 +122,15 @@ TEST_F(DurableFilePlaceTest, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
   fs::create_symlink(outside, save.string() + ".tmp");
   // And at the unique names the next writes would pick.
   for (int n = 0; n < 8; ++n) {
-    fs::create_symlink(outside, save.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(n));
+    fs::create_symlink(
+        outside, save.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n));
   }
   ASSERT_TRUE(DurableFile::Write(save, "<root />"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(outside))) << "written outside the folder";
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save))) << "the save became a link";
   EXPECT_EQ(DurableFile::Read(save), "<root />");
-  EXPECT_EQ(fs::status(save).permissions() & fs::perms::all, fs::perms::owner_read |
-                                                                  fs::perms::owner_write);
+  EXPECT_EQ(fs::status(save).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // Reads `path` on another thread; a read still blocked after a while is a failure, and is then
@@ -211,8 +211,7 @@ TEST_F(DurableFilePlaceTest, AFailedWriteStaysUnsavedUntilAWriteOfThatFileSuccee
   EXPECT_EQ(DurableFile::Unsaved(), "");
   DurableFile::FailNextWriteAfter(3);
   EXPECT_FALSE(DurableFile::Write(save, "<root />"));
-  EXPECT_EQ(DurableFile::Unsaved(),
-            "cannot write " + save.string() + ": " + std::strerror(ENOSPC));
+  EXPECT_EQ(DurableFile::Unsaved(), "cannot write " + save.string() + ": " + std::strerror(ENOSPC));
   EXPECT_TRUE(DurableFile::Write(settings, "{}"));
   EXPECT_NE(DurableFile::Unsaved(), "") << "another file's write makes nothing good";
   DurableFile::SetWritesInBackground(true);
@@ -254,6 +253,19 @@ TEST_F(DurableFilePlaceTest, LeftoversOfCutShortWritesAreRemovedAndNothingElse) 
   EXPECT_TRUE(fs::is_directory(folder / "folder.tmp-1-1"));
   EXPECT_EQ(DurableFile::Read(outside), "not the game's");
   EXPECT_EQ(FilesInFolder(), std::size(kept) + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DurableFilePlaceTest, UnsavedLooksAtOneFolderWhenAsked) {
+  TestFolder other;
+  DurableFile::FailNextWriteAfter(0);
+  EXPECT_FALSE(DurableFile::Write(other / "share-1.txt", "text"));
+  EXPECT_EQ(DurableFile::Unsaved(folder.Path()), "");
+  EXPECT_NE(DurableFile::Unsaved(other.Path()), "");
+  EXPECT_NE(DurableFile::Unsaved(), "");
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "platform/device/FolderLock.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "platform/device/AsPlayer.h"
+#include "platform/device/FolderLock.h"
 #include "platform/device/TestFolder.h"
 
 namespace {

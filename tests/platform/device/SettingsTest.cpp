@@ -105,9 +105,9 @@ TEST_P(SettingsDamagedTest, IsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(engine::DurableFile::Read(aside), text);
   EXPECT_TRUE(Settings::Entries().empty());
   ASSERT_FALSE(engine::Log::Recorded().empty());
-  EXPECT_EQ(engine::Log::Recorded().back(),
-            "Settings: " + File().string() + " is damaged (" + GetParam().fault + "); kept as " +
-                aside.string() + ", starting with no settings");
+  EXPECT_EQ(engine::Log::Recorded().back(), "Settings: " + File().string() + " is damaged (" +
+                                                GetParam().fault + "); kept as " + aside.string() +
+                                                ", starting with no settings");
   Settings::SetInt("fresh", 1);  // the store works again
   EXPECT_EQ(engine::DurableFile::Read(File()), "{\n  \"fresh\": 1\n}\n");
 }
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct WrongValue {
   const char* name;
-  const char* json;    // the value as stored under "Volume"
-  const char* fault;   // what the message says it is
+  const char* json;   // the value as stored under "Volume"
+  const char* fault;  // what the message says it is
 };
 
 void PrintTo(const WrongValue& value, std::ostream* out) {
@@ -144,8 +144,9 @@ class SettingsWrongValueTest : public SettingsTest,
 // the file as it was is kept aside and the good keys are written back.
 TEST_P(SettingsWrongValueTest, CostsThatKeyOnly) {
   engine::LocalClock::SetOverride(*engine::LocalClock::Parse("2024-01-02 03:04:05"));
-  const std::string text = std::string("{\"LevelsUnlocked\": 4, \"Music\": \"False\", \"Volume\": ") +
-                           GetParam().json + "}";
+  const std::string text =
+      std::string("{\"LevelsUnlocked\": 4, \"Music\": \"False\", \"Volume\": ") + GetParam().json +
+      "}";
   Settings::Close();
   ASSERT_TRUE(engine::DurableFile::Write(File(), text));
   engine::Log::ClearRecorded();
