@@ -13,7 +13,8 @@ namespace {
 
 struct AnalyticsState {
   std::filesystem::path file;
-  uintmax_t size = 0;  // bytes in the file so far
+  uintmax_t size = 0;    // bytes in the file so far
+  bool failing = false;  // the last append failed (logged once until one succeeds)
   std::vector<AnalyticsEvent> recorded;
   static constexpr size_t kMaxRecorded = 10000;
 };
@@ -59,7 +60,8 @@ void Analytics::LogEvent(std::string_view event, std::string_view parameter,
     std::ofstream out(s.file, std::ios::app | std::ios::binary);
     out << text;
     s.size += text.size();
-    if (!out) Log::Line("Analytics: cannot append to " + s.file.string());
+    if (!out && !s.failing) Log::Line("Analytics: cannot append to " + s.file.string());
+    s.failing = !out;
   }
   if (s.recorded.size() < AnalyticsState::kMaxRecorded) s.recorded.push_back(std::move(entry));
 }
