@@ -424,6 +424,7 @@ void DurableFile::Reset() {
   std::lock_guard lock(State().mutex);
   State().unread.clear();
   State().unsaved.clear();
+  State().temporaryNumber = 0;
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ class DurableFile {
   static void FailNextWriteAfter(size_t bytes);
   /// Number of successful writes to `path` so far (tests).
   static int WriteCount(const std::filesystem::path& path);
-  /// Forgets the unread files and unsaved faults (tests).
+  /// Forgets the unread files and unsaved faults; temporary names start again at 0 (tests).
   static void Reset();
 };
 

@@ -110,6 +110,10 @@ using engine::FileContents;
 
 class DurableFilePlaceTest : public DurableFileTest {
  protected:
+  void SetUp() override {
+    DurableFileTest::SetUp();
+    DurableFile::Reset();
+  }
   void TearDown() override {
     DurableFile::Reset();
     DurableFileTest::TearDown();
@@ -134,12 +138,12 @@ TEST_F(DurableFilePlaceTest, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
 }
 
 // Reads `path` on another thread; a read still blocked after a while is a failure, and is then
-// let go by opening the pipe's other end.
+// let go: opening a pipe to read and write never blocks and meets the waiting reader.
 FileContents ReadWithoutHanging(const fs::path& path) {
   auto read = std::async(std::launch::async, [&] { return DurableFile::ReadFile(path); });
   if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
     ADD_FAILURE() << "the read of " << path << " waits on it";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDWR);
     if (fd >= 0) ::close(fd);
   }
   return read.get();

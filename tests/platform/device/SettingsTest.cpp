@@ -224,7 +224,7 @@ TEST_P(SettingsHostilePlaceTest, OpensEmptyAndSaysWhatItCannotRead) {
   auto open = std::async(std::launch::async, [&] { Settings::Open(opened); });
   if (open.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
     ADD_FAILURE() << "the store waits on its file";
-    const int fd = ::open(File().c_str(), O_WRONLY | O_NONBLOCK);
+    const int fd = ::open(File().c_str(), O_RDWR);
     if (fd >= 0) ::close(fd);
   }
   EXPECT_NO_THROW(open.get());
@@ -235,7 +235,8 @@ TEST_P(SettingsHostilePlaceTest, OpensEmptyAndSaysWhatItCannotRead) {
       << said;
   Settings::SetInt("a", 1);
   EXPECT_EQ(Settings::GetInt("a", 0), 1) << "kept in memory";
-  EXPECT_FALSE(engine::DurableFile::Read(opened / "settings.json")) << "written over it";
+  std::error_code error;
+  EXPECT_FALSE(fs::is_regular_file(opened / "settings.json", error)) << "written over it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
