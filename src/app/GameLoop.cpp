@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/SaveNotice.h"
 #include "data/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
@@ -134,6 +135,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   loop->pass_->uiPass = [](Painter& painter) {
     DrawUi(painter);
     DrawAdBanners(painter);
+    DrawSaveNotice(painter);
   };
   Canvas::SetScreenSize(loop->display_->size());
   Display* shown = loop->display_.get();

@@ -12,8 +12,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/device/DurableFile.h"
+#include "platform/device/Paths.h"
 
 namespace {
+
+// The exit status of a run whose progress could not all be written.
+constexpr int kUnsavedStatus = 3;
 
 // Loads the save file (a first run creates it) through the progress store, as the game does at
 // start, and prints what it holds.
@@ -61,6 +66,13 @@ int main(int argc, char** argv) {
     status = RunSandbox(options, files);
   } else {
     status = RunGame(options, files);
+  }
+  // Written in the background until the run's end: only now is it known what stayed unsaved.
+  const std::string unsaved =
+      engine::DurableFile::Unsaved(engine::Paths::PersistentDataPath());
+  if (!unsaved.empty()) {
+    std::fprintf(stderr, "ridgeflip: progress can't be saved: %s\n", unsaved.c_str());
+    if (status == 0) status = kUnsavedStatus;
   }
   CloseGameFiles();
   return status;

@@ -1,5 +1,8 @@
 #include "platform/device/Paths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -29,13 +32,17 @@ fs::path DefaultPersistentPath() {
   if (const char* home = std::getenv("HOME"); home && *home) {
     return fs::path(home) / ".local" / "share" / "ridgeflip";
   }
-  std::error_code error;
-  return fs::temp_directory_path(error) / "ridgeflip";
+  // Never a shared temporary folder: anyone on the machine could plant files there.
+  return {};
 }
 
+// The folder itself is the player's alone (0700); the folders above it are as usual.
 void EnsureFolder(const fs::path& path) {
   std::error_code error;
-  fs::create_directories(path, error);
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  if (!error && ::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+    error = std::error_code(errno, std::generic_category());
+  }
   if (error) Log::Line("Paths: cannot create " + path.string() + ": " + error.message());
 }
 
@@ -44,7 +51,7 @@ void EnsureFolder(const fs::path& path) {
 fs::path Paths::PersistentDataPath() {
   PathState& s = State();
   if (s.persistent.empty()) s.persistent = DefaultPersistentPath();
-  EnsureFolder(s.persistent);
+  if (!s.persistent.empty()) EnsureFolder(s.persistent);
   return s.persistent;
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 class Paths {
  public:
   /// The player's files: `--data-dir`, else $XDG_DATA_HOME/ridgeflip, else
-  /// ~/.local/share/ridgeflip. Created when first asked for.
+  /// ~/.local/share/ridgeflip; empty when none is set and HOME is unset (a shared temporary
+  /// folder is no place for them). Created (mode 0700) when first asked for.
   static std::filesystem::path PersistentDataPath();
   /// Uses this folder for the player's files from now on (created when first asked for).
   static void SetPersistentDataPath(const std::filesystem::path& path);

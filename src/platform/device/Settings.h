@@ -31,7 +31,10 @@ class Settings {
   using Value = std::variant<int, std::string>;
   using Map = std::map<std::string, Value, std::less<>>;
 
-  /// Loads the store of this folder; a damaged file is kept aside and the store starts empty.
+  /// Loads the store of this folder. A file that is not a JSON object is kept aside and the store
+  /// starts empty; a key of another type is logged, left out (it reads as its default) and the
+  /// file kept aside, the other keys written back. A file that can't be read is left as it is:
+  /// the store starts empty and is not written over it.
   static void Open(const std::filesystem::path& folder);
   /// Forgets every value and stops writing (the file stays as it is).
   static void Close();

@@ -1,7 +1,9 @@
 #include "platform/services/Analytics.h"
 
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/device/LocalClock.h"
@@ -11,6 +13,8 @@ namespace {
 
 struct AnalyticsState {
   std::filesystem::path file;
+  uintmax_t size = 0;    // bytes in the file so far
+  bool failing = false;  // the last append failed (logged once until one succeeds)
   std::vector<AnalyticsEvent> recorded;
   static constexpr size_t kMaxRecorded = 10000;
 };
@@ -23,7 +27,11 @@ AnalyticsState& State() {
 }  // namespace
 
 void Analytics::Open(const std::filesystem::path& folder) {
-  State().file = folder / "analytics.jsonl";
+  AnalyticsState& s = State();
+  s.file = folder / "analytics.jsonl";
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(s.file, error);
+  s.size = error ? 0 : size;
 }
 
 void Analytics::Close() {
@@ -41,9 +49,19 @@ void Analytics::LogEvent(std::string_view event, std::string_view parameter,
                                          {"event", entry.event},
                                          {"parameter", entry.parameter},
                                          {"value", entry.value}};
+    // Past the bound the file becomes the one old copy and a new one starts (when it can't
+    // move, it grows another bound's worth first).
+    if (s.size >= Log::kFileBound) {
+      Log::RotateFile(s.file);
+      s.size = 0;
+    }
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::ofstream out(s.file, std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    if (!out) Log::Line("Analytics: cannot append to " + s.file.string());
+    out << text;
+    s.size += text.size();
+    if (!out && !s.failing) Log::Line("Analytics: cannot append to " + s.file.string());
+    s.failing = !out;
   }
   if (s.recorded.size() < AnalyticsState::kMaxRecorded) s.recorded.push_back(std::move(entry));
 }

@@ -19,7 +19,8 @@ struct AnalyticsEvent {
 /// "analytics.jsonl" in the open folder and kept in memory for tests.
 class Analytics {
  public:
-  /// Appends later events to "analytics.jsonl" in this folder.
+  /// Appends later events to "analytics.jsonl" in this folder; at `Log::kFileBound` bytes it
+  /// becomes "analytics.jsonl.1" (one old copy) and a new file starts.
   static void Open(const std::filesystem::path& folder);
   /// Stops writing to the file.
   static void Close();

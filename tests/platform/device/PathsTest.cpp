@@ -47,4 +47,25 @@ TEST(PathsTest, PersistentFolderFollowsXdgThenHomeAndIsCreated) {
   Paths::Reset();
 }
 
+TEST(PathsTest, WithoutHomeThereIsNoPersistentFolderRatherThanASharedOne) {
+  TestFolder folder;
+  Paths::Reset();
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    ScopedEnv tmp("TMPDIR", folder.Path().c_str());
+    EXPECT_EQ(Paths::PersistentDataPath(), fs::path());
+    EXPECT_TRUE(fs::is_empty(folder.Path())) << "a folder made in the shared temporary folder";
+  }
+  Paths::Reset();
+}
+
+TEST(PathsTest, ThePersistentFolderIsThePlayersAlone) {
+  TestFolder folder;
+  Paths::SetPersistentDataPath(folder / "share" / "ridgeflip");
+  const fs::path data = Paths::PersistentDataPath();
+  EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+  Paths::Reset();
+}
+
 }  // namespace
