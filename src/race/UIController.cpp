@@ -298,11 +298,15 @@ void UIController::ResumeButton() {
 
 void UIController::CheckpointButtonDown() {
   checkpointDown = true;
-  StartCoroutine(CheckpointCheckCoroutine());
+  // The second counts from this press alone: an earlier press's check must not see it.
+  StopCoroutine(checkpointCheck);
+  checkpointCheck = StartCoroutine(CheckpointCheckCoroutine());
 }
 
 void UIController::CheckpointButtonUp() {
-  StartCoroutine(CheckpointCheckCoroutine());
+  // Let go within the second: a tap, and no check is left to see the next press.
+  StopCoroutine(checkpointCheck);
+  checkpointCheck = {};
   if (!checkpointDown) return;
   checkpointDown = false;
   for (engine::Button* button : inGameUIButtonHandlers) {
