@@ -511,10 +511,11 @@ Sequence UIController::LoadnextScene() {
   } else if (!bonus) {
     co_await WaitForSecondsRealtime{1};
     scenes.LoadScene(scenes.activeBuildIndex());
-  } else if (MainMenuController::modeType == 0 || MainMenuController::modeType == 1) {
-    scenes.LoadScene(MainMenuController::modeType + 1);
   } else {
-    scenes.LoadScene(scenes.activeBuildIndex());
+    // After a bonus level, on to the next level in the race scene of the mode the player was
+    // in: scene 1 for Simple, scene 2 for Challange and Multiplayer. The bonus scene would open
+    // as a bonus level again, and its own tracks are not that mode's levels.
+    scenes.LoadScene(MainMenuController::modeType == 0 ? 1 : 2);
   }
 }
 
