@@ -298,15 +298,12 @@ void UIController::ResumeButton() {
 
 void UIController::CheckpointButtonDown() {
   checkpointDown = true;
-  // The second counts from this press alone: an earlier press's check must not see it.
-  StopCoroutine(checkpointCheck);
   checkpointCheck = StartCoroutine(CheckpointCheckCoroutine());
 }
 
 void UIController::CheckpointButtonUp() {
-  // Let go within the second: a tap, and no check is left to see the next press.
+  // Let go within the second: a tap. Its check stops, so it can't see the next press.
   StopCoroutine(checkpointCheck);
-  checkpointCheck = {};
   if (!checkpointDown) return;
   checkpointDown = false;
   for (engine::Button* button : inGameUIButtonHandlers) {
@@ -317,7 +314,7 @@ void UIController::CheckpointButtonUp() {
 
 Sequence UIController::CheckpointCheckCoroutine() {
   co_await WaitForSecondsRealtime{1};
-  if (!checkpointDown) co_return;
+  // Still held: the release stops this check.
   checkpointDown = false;
   if (Motorcycle_Controller* bike = Bike()) bike->ResetLevel();
 }
