@@ -264,7 +264,7 @@ TEST_F(Result, AFailedChallengeShowsItsNoticeThenTheRestartPanel) {
 struct Doubling {
   const char* name;
   int reward, coins, flips;  // level reward, coins picked up, front flips (200 each)
-  float wait;                // seconds on the result screen before the video completes
+  float wait;  // seconds on the result screen before the video completes
 };
 
 std::string DoublingName(const ::testing::TestParamInfo<Doubling>& info) {
