@@ -298,11 +298,12 @@ void UIController::ResumeButton() {
 
 void UIController::CheckpointButtonDown() {
   checkpointDown = true;
-  StartCoroutine(CheckpointCheckCoroutine());
+  checkpointCheck = StartCoroutine(CheckpointCheckCoroutine());
 }
 
 void UIController::CheckpointButtonUp() {
-  StartCoroutine(CheckpointCheckCoroutine());
+  // Let go within the second: a tap. Its check stops, so it can't see the next press.
+  StopCoroutine(checkpointCheck);
   if (!checkpointDown) return;
   checkpointDown = false;
   for (engine::Button* button : inGameUIButtonHandlers) {
@@ -313,7 +314,7 @@ void UIController::CheckpointButtonUp() {
 
 Sequence UIController::CheckpointCheckCoroutine() {
   co_await WaitForSecondsRealtime{1};
-  if (!checkpointDown) co_return;
+  // Still held: the release stops this check.
   checkpointDown = false;
   if (Motorcycle_Controller* bike = Bike()) bike->ResetLevel();
 }
@@ -507,10 +508,11 @@ Sequence UIController::LoadnextScene() {
   } else if (!bonus) {
     co_await WaitForSecondsRealtime{1};
     scenes.LoadScene(scenes.activeBuildIndex());
-  } else if (MainMenuController::modeType == 0 || MainMenuController::modeType == 1) {
-    scenes.LoadScene(MainMenuController::modeType + 1);
   } else {
-    scenes.LoadScene(scenes.activeBuildIndex());
+    // After a bonus level, on to the next level in the race scene of the mode the player was
+    // in: scene 1 for Simple, scene 2 for Challange and Multiplayer. The bonus scene would open
+    // as a bonus level again, and its own tracks are not that mode's levels.
+    scenes.LoadScene(MainMenuController::modeType == 0 ? 1 : 2);
   }
 }
 

@@ -206,6 +206,8 @@ class UIController final : public engine::Behaviour {
   void ShowLoading();
 
   bool checkpointDown = false;
+  /// The one-second check of the press now held.
+  engine::SequenceHandle checkpointCheck{};
   float tempCoins = 0;
   bool limitStart = false;
   bool limitStartRight = false;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+#include <vector>
+
 #include "CaseNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "race/Checkpoint.h"
 #include "race/HudFixture.h"
 
 using namespace engine;
@@ -11,51 +16,88 @@ namespace {
 
 class Hud : public HudFixture {};
 
+// One press of the checkpoint button: down at `down` seconds, up at `up` (never, if negative).
 struct Press {
-  const char* name;
-  float heldSeconds;
-  bool reloads;
+  float down, up;
 };
 
-void PrintTo(const Press& c, std::ostream* os) {
+struct Presses {
+  const char* name;
+  std::vector<Press> presses;
+  int returns;       // returns to the checkpoint
+  float restartsAt;  // seconds at which the level reloads; negative: never
+};
+
+void PrintTo(const Presses& c, std::ostream* os) {
   *os << c.name;
 }
 
-// The checkpoint button tells a tap from a one-second hold; the hold restarts without waiting
-// for the release, and a tap lets go of every held control.
-const Press kPresses[] = {
-    {"short tap", 0.1f, false},
-    {"just under a second", 0.9f, false},
-    {"a second and more", 1.2f, true},
+// The checkpoint button tells a tap from a one-second hold of one press; the hold restarts
+// without waiting for the release, and a tap lets go of every held control.
+const Presses kPressTimelines[] = {
+    {"tap", {{0, 0.1f}}, 1, -1},
+    {"hold 0.9 s", {{0, 0.9f}}, 1, -1},
+    {"hold 1 s", {{0, -1}}, 0, 1},
+    {"tap, then a quick second press within the second", {{0, 0.1f}, {0.9f, 1.1f}}, 2, -1},
+    {"tap, then a press held a second", {{0, 0.1f}, {0.5f, -1}}, 1, 1.5f},
+    {"hold 0.9 s, then a press of 0.45 s", {{0, 0.9f}, {1.5f, 1.95f}}, 2, -1},
 };
 
-class CheckpointPress : public Hud, public ::testing::WithParamInterface<Press> {};
+class CheckpointPress : public Hud, public ::testing::WithParamInterface<Presses> {
+ protected:
+  void TearDown() override {
+    Checkpoint::lastPoint = {};
+    Hud::TearDown();
+  }
+};
 
-TEST_P(CheckpointPress, TapReturnsAndHoldRestarts) {
-  const Press& p = GetParam();
+TEST_P(CheckpointPress, OnlyOnePressHeldASecondRestarts) {
+  const Presses& c = GetParam();
   Open(kSimpleRaceScene, 3);
+  // The track's checkpoint counts as taken: a return to it spawns a fresh vehicle.
+  auto gates = world->FindObjectsOfType<Checkpoint>();
+  ASSERT_FALSE(gates.empty());
+  Checkpoint::lastPoint = &gates[0]->transform();
   Button* gas = ui().accelerate->GetComponentInChildren<Button>(true);
   ASSERT_NE(gas, nullptr);
   PointerEvent finger;
   finger.pointerId = 7;
   gas->OnPointer(PointerEventType::Down, finger);
   ASSERT_TRUE(Input::Main().GetButton("Accelerate"));
-  ui().CheckpointButtonDown();
-  Seconds(p.heldSeconds);
-  EXPECT_EQ(!loads.empty(), p.reloads) << p.name << ": reloaded while still held";
-  if (loads.empty()) ui().CheckpointButtonUp();
-  Frames(2);
-  if (!p.reloads) {
-    EXPECT_FALSE(Input::Main().GetButton("Accelerate")) << p.name << ": no control stays held";
+
+  Handle<Motorcycle_Controller> bike = race().playerBike;
+  ASSERT_TRUE(bike);
+  int returns = 0;
+  float restartedAt = -1;
+  const float frame = 1.0f / 60;
+  for (int i = 0; i <= 4 * 60 && restartedAt < 0; ++i) {
+    const float t = float(i) * frame;
+    for (const Press& p : c.presses) {
+      if (std::abs(t - p.down) < frame / 2) ui().CheckpointButtonDown();
+      if (std::abs(t - p.up) < frame / 2) ui().CheckpointButtonUp();
+    }
+    Frames(1);
+    if (!loads.empty()) {
+      restartedAt = t;
+    } else if (!bike && race().playerBike) {
+      ++returns;  // the old vehicle is gone and a fresh one has registered
+      bike = race().playerBike;
+    }
   }
-  Seconds(1.5f);
-  EXPECT_EQ(loads.size(), p.reloads ? 1u : 0u) << p.name;
-  if (p.reloads) {
+  EXPECT_EQ(returns, c.returns) << c.name;
+  if (c.restartsAt < 0) {
+    EXPECT_LT(restartedAt, 0) << c.name << ": restarted at " << restartedAt << " s";
+  } else {
+    EXPECT_NEAR(restartedAt, c.restartsAt, 2 * frame) << c.name << ": restarted while held";
+    ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0], kSimpleRaceScene);
+  }
+  if (c.returns > 0) {
+    EXPECT_FALSE(Input::Main().GetButton("Accelerate")) << c.name << ": no control stays held";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, CheckpointPress, ::testing::ValuesIn(kPresses), RowName());
+INSTANTIATE_TEST_SUITE_P(Presses, CheckpointPress, ::testing::ValuesIn(kPressTimelines), RowName());
 
 TEST_F(Hud, CoinsCountFlipsAsCoins) {
   Open(kSimpleRaceScene, 3);

@@ -16,6 +16,12 @@ using namespace engine;
 
 namespace {
 
+// A race's mode by name, so that a failed check says which.
+std::string ModeName(LevelType mode) {
+  const char* const names[] = {"Simple", "Challange", "Multiplayer", "BonusLevel"};
+  return names[int(mode)];
+}
+
 class Result : public HudFixture {};
 
 struct Count {
@@ -111,7 +117,7 @@ struct Next {
   int showModeSelection;  // stored
   int storedLevel;        // "CurrentLevel" afterwards
   int scene;              // loaded
-  bool modeSelection;
+  bool modeSelection;     // the menu opens mode selection (and no race plays)
 };
 
 void PrintTo(const Next& c, std::ostream* os) {
@@ -128,9 +134,10 @@ const Next kNexts[] = {
 
 class NextLevel : public Result, public ::testing::WithParamInterface<Next> {};
 
-TEST_P(NextLevel, StoresTheNextLevelAndLoadsItsScene) {
+TEST_P(NextLevel, StoresTheNextLevelAndPlaysIt) {
   const Next& n = GetParam();
   Open(n.mode == LevelType::Simple ? kSimpleRaceScene : kChallengeRaceScene, n.level, n.mode);
+  GameManager::runLevel = -1;  // the next race reads the stored level
   Settings::Set(SettingsKeys::ShowModeSelection, n.showModeSelection);
   MainMenuController::showModeSelection = false;
   ui().LoadNextLevelButton();
@@ -142,6 +149,13 @@ TEST_P(NextLevel, StoresTheNextLevelAndLoadsItsScene) {
   EXPECT_EQ(loads[0], n.scene) << n.name;
   EXPECT_EQ(MainMenuController::showModeSelection, n.modeSelection) << n.name;
   MainMenuController::showModeSelection = false;
+  if (n.modeSelection) {
+    EXPECT_EQ(GameManager::instance, nullptr) << n.name << ": the menu, not a race";
+    return;
+  }
+  ASSERT_NE(GameManager::instance, nullptr) << n.name;
+  EXPECT_EQ(ModeName(race().levelModes), ModeName(n.mode)) << n.name;
+  EXPECT_EQ(race().currentLevel, n.storedLevel) << n.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevel, ::testing::ValuesIn(kNexts), RowName());
@@ -161,42 +175,77 @@ TEST_F(Result, EveryThirdAdvanceLoadsTheBonusLevelWithBonusLoadThree) {
   EXPECT_EQ(scenes, (std::vector<int>{kSimpleRaceScene, kSimpleRaceScene, kBonusRaceScene}));
 }
 
-struct AfterBonus {
-  int modeType;
+// The race one next action leads to.
+struct Played {
   int scene;
+  LevelType mode;
+  int level;
 };
 
-const char* const kModeNames[] = {"Simple", "Challange", "Multiplayer"};
+struct BonusRun {
+  const char* name;
+  LevelType mode;
+  int sceneOfMode;
+  std::vector<Played> played;  // after each next action, from the last advance before the bonus
+};
 
-void PrintTo(const AfterBonus& c, std::ostream* os) {
-  *os << kModeNames[c.modeType] << ", on to scene " << c.scene;
+void PrintTo(const BonusRun& c, std::ostream* os) {
+  *os << c.name;
 }
 
-// After the bonus level the next button returns to the mode's race scene; Multiplayer plays
-// on in the bonus scene.
-const AfterBonus kAfterBonus[] = {
-    {0, kSimpleRaceScene}, {1, kChallengeRaceScene}, {2, kBonusRaceScene}};
+// From level 4 with one advance left before the bonus level: the bonus level, then the next
+// levels of the mode the player was in, each in that mode's race scene.
+const BonusRun kBonusRuns[] = {
+    {"Simple",
+     LevelType::Simple,
+     kSimpleRaceScene,
+     {{kBonusRaceScene, LevelType::BonusLevel, 5},
+      {kSimpleRaceScene, LevelType::Simple, 5},
+      {kSimpleRaceScene, LevelType::Simple, 6}}},
+    {"Challange",
+     LevelType::Challange,
+     kChallengeRaceScene,
+     {{kBonusRaceScene, LevelType::BonusLevel, 5},
+      {kChallengeRaceScene, LevelType::Challange, 5},
+      {kChallengeRaceScene, LevelType::Challange, 6}}},
+    {"Multiplayer",
+     LevelType::Multiplayer,
+     kChallengeRaceScene,
+     {{kBonusRaceScene, LevelType::BonusLevel, 5},
+      {kChallengeRaceScene, LevelType::Multiplayer, 5},
+      {kChallengeRaceScene, LevelType::Multiplayer, 6}}},
+};
 
-class AfterBonusLevel : public Result, public ::testing::WithParamInterface<AfterBonus> {};
+class AfterBonusLevel : public Result, public ::testing::WithParamInterface<BonusRun> {};
 
-TEST_P(AfterBonusLevel, ReturnsToTheModesRaceScene) {
-  Open(kSimpleRaceScene, 4);
-  GameManager::LevelsPlayed = 5;
-  world->scenes().LoadScene(kBonusRaceScene);
-  Frames(30);
-  loads.clear();
-  ASSERT_EQ(race().levelModes, LevelType::BonusLevel);
-  MainMenuController::modeType = GetParam().modeType;
-  ui().LoadNextLevelButton();
-  EXPECT_EQ(GameManager::LevelsPlayed, 0) << "a bonus level is no advance";
-  EXPECT_EQ(Settings::Get(SettingsKeys::CurrentLevel), 1) << "nor does it store a level";
-  Seconds(2.5f);
-  ASSERT_EQ(loads.size(), 1u);
-  EXPECT_EQ(loads[0], GetParam().scene);
+TEST_P(AfterBonusLevel, TheNextActionPlaysTheNextLevelOfTheMode) {
+  const BonusRun& c = GetParam();
+  Open(c.sceneOfMode, 4, c.mode);
+  GameManager::runLevel = -1;  // each race reads the stored level, as from the menu
+  GameManager::LevelsPlayed = race().BonusLoad - 1;
+  for (size_t step = 0; step < c.played.size(); ++step) {
+    const Played& p = c.played[step];
+    const bool afterBonus = race().levelModes == LevelType::BonusLevel;
+    const int stored = Settings::Get(SettingsKeys::CurrentLevel);
+    ui().LoadNextLevelButton();
+    if (afterBonus) {
+      EXPECT_EQ(GameManager::LevelsPlayed, 0) << c.name << ": a bonus level is no advance";
+      EXPECT_EQ(Settings::Get(SettingsKeys::CurrentLevel), stored) << "nor does it store a level";
+    }
+    Seconds(3.5f);
+    ASSERT_EQ(loads.size(), 1u) << c.name << ", next action " << step + 1;
+    EXPECT_EQ(loads[0], p.scene) << c.name << ", next action " << step + 1;
+    loads.clear();
+    Frames(5);
+    ASSERT_NE(GameManager::instance, nullptr);
+    EXPECT_EQ(ModeName(race().levelModes), ModeName(p.mode))
+        << c.name << ", next action " << step + 1;
+    EXPECT_EQ(race().currentLevel, p.level) << c.name << ", next action " << step + 1;
+  }
+  EXPECT_EQ(GameManager::LevelsPlayed, 1) << "counting towards the next bonus level again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AfterBonusLevel, ::testing::ValuesIn(kAfterBonus),
-                         [](const auto& info) { return kModeNames[info.param.modeType]; });
+INSTANTIATE_TEST_SUITE_P(Modes, AfterBonusLevel, ::testing::ValuesIn(kBonusRuns), RowName());
 
 TEST_F(Result, AFailedChallengeShowsItsNoticeThenTheRestartPanel) {
   Open(kChallengeRaceScene, 3, LevelType::Challange);

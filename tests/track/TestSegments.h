@@ -10,9 +10,9 @@
 
 namespace tracktest {
 
-/// A bare segment template: end point at (length, rise), a checkpoint, coins and a fuel can,
-/// the given gap and height ranges.
-struct SegmentSpec {
+/// The shape of a bare segment template: end point at (length, rise), a checkpoint, coins and a
+/// fuel can, the given gap and height ranges.
+struct SegmentShape {
   std::string name;
   float length = 10;
   float rise = 0;
@@ -25,33 +25,33 @@ struct SegmentSpec {
   bool sign = false;
 };
 
-inline engine::Prefab MakeSegment(SegmentSpec spec) {
-  return {spec.name, [spec](engine::GameObject& root) {
+inline engine::Prefab MakeSegment(SegmentShape shape) {
+  return {shape.name, [shape](engine::GameObject& root) {
             engine::World& world = root.world();
             auto* segment = root.AddComponent<TrackSegment>();
-            segment->segmentID = spec.id;
-            segment->segmentLength = spec.length;
-            segment->nextSegmentDistanceMinMax = spec.gap;
-            segment->nextSegmentHeightMinMax = spec.height;
-            segment->resetOnCheckpoint = spec.reset;
+            segment->segmentID = shape.id;
+            segment->segmentLength = shape.length;
+            segment->nextSegmentDistanceMinMax = shape.gap;
+            segment->nextSegmentHeightMinMax = shape.height;
+            segment->resetOnCheckpoint = shape.reset;
             segment->coinsNameRef = "Coins";
             segment->checkPointNameRef = "CheckPoint";
             segment->endpointNameRef = "EndPoint";
             world.CreateObject("EndPoint", &root.transform())
                 ->transform()
-                .SetLocalPosition({spec.length, spec.rise, 0});
+                .SetLocalPosition({shape.length, shape.rise, 0});
             world.CreateObject("Terrain", &root.transform());
-            if (spec.checkpoint) {
+            if (shape.checkpoint) {
               world.CreateObject("CheckPoint", &root.transform())
                   ->transform()
-                  .SetLocalPosition({spec.length / 2, 0, 0});
+                  .SetLocalPosition({shape.length / 2, 0, 0});
               world.CreateObject("Coins", &root.transform());
             }
             segment->fuelContainer = world.CreateObject("FuelCan", &root.transform());
             auto* bg = world.CreateObject("BGHeight", &root.transform());
-            bg->transform().SetLocalPosition({0, spec.bgHeight, 0});
+            bg->transform().SetLocalPosition({0, shape.bgHeight, 0});
             segment->startSegmentBGHeightReference = &bg->transform();
-            if (spec.sign) {
+            if (shape.sign) {
               segment->startSegLevelNumberTextRef = world.CreateObject("Sign", &root.transform());
             }
             segment->getRef();

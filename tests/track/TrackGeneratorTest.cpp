@@ -15,7 +15,7 @@
 
 using namespace engine;
 using tracktest::MakeSegment;
-using tracktest::SegmentSpec;
+using tracktest::SegmentShape;
 
 namespace {
 
