@@ -71,21 +71,26 @@ std::string TooLarge(std::uintmax_t bytes) {
          std::to_string(SaveDocument::kMaxBytes);
 }
 
-// Parses the file; false (with the reason) when it can't be read or isn't a save document.
-// The size and depth checks come before anything that grows with them: writing a document back
-// indents each element by its depth.
-bool ParseFile(const fs::path& path, pugi::xml_document& document, std::string& fault) {
+// Parses the file; false (with the reason) when it can't be read or isn't a save document, and
+// then `unreadable` tells the two apart: a file the player can't read is not damaged. The size
+// and depth checks come before anything that grows with them: writing a document back indents
+// each element by its depth.
+bool ParseFile(const fs::path& path, pugi::xml_document& document, std::string& fault,
+               bool& unreadable) {
+  unreadable = false;
   std::error_code error;
   if (const std::uintmax_t bytes = fs::file_size(path, error);
       !error && bytes > SaveDocument::kMaxBytes) {
     fault = TooLarge(bytes);
     return false;
   }
-  const std::optional<std::string> text = engine::DurableFile::Read(path);
-  if (!text) {
-    fault = "unreadable";
+  const engine::FileContents read = engine::DurableFile::ReadFile(path);
+  if (read.outcome != engine::FileContents::Outcome::Read) {
+    unreadable = read.outcome == engine::FileContents::Outcome::Unreadable;
+    fault = unreadable ? read.fault : "gone";
     return false;
   }
+  const std::string* text = &read.contents;
   if (text->size() > SaveDocument::kMaxBytes) {
     fault = TooLarge(text->size());
     return false;
@@ -506,8 +511,17 @@ void EconomyManager::Load() {
   }
   pugi::xml_document document;
   std::string fault;
-  if (!ParseFile(path, document, fault)) {
-    firstRun(KeepDamagedAside(path, fault));
+  bool unreadable = false;
+  if (!ParseFile(path, document, fault, unreadable)) {
+    if (unreadable) {
+      // Not damaged: left as it is. The first-run file is offered to the file layer, which
+      // refuses to write over it and tries again later; the run plays on from memory.
+      Log::Line("EconomyManager: " + path.string() + " can't be read (" + fault +
+                "); starting afresh without touching it");
+      firstRun(true);
+    } else {
+      firstRun(KeepDamagedAside(path, fault));
+    }
     return;
   }
   const pugi::xml_node root = document.document_element();
@@ -652,10 +666,12 @@ void EconomyManager::WriteAttribute(std::string_view parentNodeTag, std::string_
   const fs::path path = PathForDocumentsFile(saveFileName);
   auto document = std::make_unique<pugi::xml_document>();
   std::string fault;
-  if (!ParseFile(path, *document, fault)) {
-    // The catalogue holds the whole progress, this change included: write it all anew.
+  bool unreadable = false;
+  if (!ParseFile(path, *document, fault, unreadable)) {
+    // The catalogue holds the whole progress, this change included: write it all anew (over a
+    // file that can't be read, the write is refused and tried again later).
     std::error_code error;
-    if (!fs::exists(path, error) || KeepDamagedAside(path, fault)) Save();
+    if (unreadable || !fs::exists(path, error) || KeepDamagedAside(path, fault)) Save();
     return;
   }
   SetInDocument(*document, parentNodeTag, nodeTag, id, attributeName, attributeValue);

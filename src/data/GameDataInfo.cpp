@@ -12,7 +12,9 @@
 nlohmann::ordered_json GameDataInfo(const EconomyManager& store) {
   using engine::Settings;
   const UserStats& stats = store.Game_Eco->userstats;
-  nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+  // A plain object: the store's keys come sorted, and an ordered object finds each key by a
+  // linear search, which made a large store's printout take seconds.
+  nlohmann::json settings = nlohmann::json::object();
   for (const auto& [key, value] : Settings::Entries()) {
     std::visit([&](const auto& v) { settings[key] = v; }, value);
   }

@@ -313,6 +313,22 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
   }
 }
 
+// A folder in the save file's place stands for any file the game can't read (permissions,
+// another owner): it is not damaged, so nothing moves it or writes over it.
+TEST_F(SaveFileTest, ASaveThatCannotBeReadIsLeftAsItIsAndTheRunPlaysFromMemory) {
+  fs::create_directory(SavePath());
+  Settings::Set(SettingsKeys::LevelsUnlocked, 4);
+  store.Load();
+  EXPECT_TRUE(Logged("can't be read"));
+  EXPECT_FALSE(Logged("damaged"));
+  EXPECT_TRUE(fs::is_directory(SavePath()));
+  EXPECT_EQ(Settings::Get(SettingsKeys::LevelsUnlocked), 4);
+  eco.userstats.SetUser_Coins(30);
+  EXPECT_EQ(eco.userstats.User_Coins(), 30) << "progress goes on in memory";
+  EXPECT_TRUE(fs::is_directory(SavePath()));
+  EXPECT_FALSE(Logged("damaged"));
+}
+
 TEST_F(SaveFileTest, UnusableEntriesAreSkippedAndTheRestLoads) {
   struct Case {
     const char* element;  // replaces rider 2's element
