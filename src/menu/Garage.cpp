@@ -364,12 +364,7 @@ void MainMenuController::equipCharacterItembuttonclicked() {
     }
   }
   LoadStatusBarData();
-  StartCoroutine(CharacterEquipped());
-}
-
-Sequence MainMenuController::CharacterEquipped() {
-  co_await WaitForSeconds{kCharacterEquippedDelay};
-  CharacterSelection_To_Vehicleselection();
+  Invoke("CharacterSelection_To_Vehicleselection", kCharacterEquippedDelay);
 }
 
 // --- Store packs ---

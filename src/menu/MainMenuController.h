@@ -199,8 +199,6 @@ class MainMenuController final : public engine::Behaviour {
   void UpdateStatBars();
   engine::Sequence ItemChange(bool next);
   engine::Sequence CharacterChange(bool next);
-  /// Vehicle selection follows a character equip after 0.2 s.
-  engine::Sequence CharacterEquipped();
 
  public:
   // ---- Transitions the garage relies on (MainMenuController.cpp) ----

@@ -454,6 +454,9 @@ GameObject* CharacterScreen(GameObject* mainmenu, MainMenuController* menu,
 }  // namespace
 
 void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEconomy* catalogue) {
+  // A character equip moves on to vehicle selection by name, a moment later.
+  menu->DefineOperation("CharacterSelection_To_Vehicleselection",
+                        [menu] { menu->CharacterSelection_To_Vehicleselection(); });
   std::shared_ptr<const VehicleContent> models = ReadModels();
   MakePictures(catalogue, models.get());
   // Each showcase is drawn under its screen's widgets.
