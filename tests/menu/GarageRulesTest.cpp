@@ -39,8 +39,7 @@ TEST_P(GarageRulesPurchase, TakesThePriceAndUnlocksOrChangesNothing) {
     eco.vehicles[size_t(i)].Gems_To_Buy = eco.characters[size_t(i)].Gems_To_Buy = row.gemsPrice;
   }
   const auto balance = [&] {
-    return row.currency == Currency::Coins ? eco.userstats.User_Coins()
-                                           : eco.userstats.User_Gems();
+    return row.currency == Currency::Coins ? eco.userstats.User_Coins() : eco.userstats.User_Gems();
   };
   const auto setBalance = [&](int value) {
     row.currency == Currency::Coins ? eco.userstats.SetUser_Coins(value)
@@ -80,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PurchaseResult::NotForSale, 0},
         PurchaseRow{"gems only item for coins with coins", Currency::Coins, 0, 30, 500,
                     PurchaseResult::NotForSale, 500},
-        PurchaseRow{"negative coin price", Currency::Coins, -1, 30, 500,
-                    PurchaseResult::NotForSale, 500},
+        PurchaseRow{"negative coin price", Currency::Coins, -1, 30, 500, PurchaseResult::NotForSale,
+                    500},
         PurchaseRow{"coins only item for gems", Currency::Gems, 900, 0, 50,
                     PurchaseResult::NotForSale, 50}),
     RowName{});
