@@ -35,8 +35,8 @@ constexpr Color kBoard = Color::Hex(0x14213d, 0.78f);
 constexpr Color kBarBack = Color::Hex(0x05070d, 0.55f);
 
 // Where the showcase stands on both screens, and its picture's size.
-constexpr Vec2 kStage{40, 40};
-constexpr Vec2 kVehiclePicture{480, 300};
+constexpr Vec2 kStage{30, 40};
+constexpr Vec2 kVehiclePicture{440, 275};
 constexpr float kPortrait = 300;
 
 // --- Small pieces ---
@@ -109,10 +109,10 @@ GameObject* Message(GameObject* parent, const std::string& name, const char* ico
 Text* Confirmation(GameObject* parent, const std::string& name, std::function<void()> onYes,
                    std::function<void()> onNo) {
   GameObject* panel = nullptr;
-  Dialog(parent, name, {900, 400}, &panel);
-  Shadowed(panel, "Title", RectDef::At({0.5f, 1}, {840, 56}, {0, -40}), "CONFIRM PURCHASE", 44,
+  Dialog(parent, name, {1180, 400}, &panel);
+  Shadowed(panel, "Title", RectDef::At({0.5f, 1}, {1100, 56}, {0, -40}), "CONFIRM PURCHASE", 44,
            kGold);
-  Text* text = Label(panel, "Text", RectDef::At({0.5f, 0.5f}, {800, 110}, {0, 20}), "", 30, kWhite,
+  Text* text = Label(panel, "Text", RectDef::At({0.5f, 0.5f}, {1120, 110}, {0, 20}), "", 27, kWhite,
                      TextAnchor::MiddleCenter, false);
   FaceButton(panel, name + " Yes", RectDef::At({0.5f, 0}, {250, 92}, {-150, 36}), "button_green",
              "YES", 38, std::move(onYes));
@@ -128,14 +128,22 @@ void TitleBanner(GameObject* panel, std::string text) {
            std::move(text), 42);
 }
 
-// The floor the showcase stands on: a soft light and a shadowed plinth.
+// A soft light behind the showcase.
 void Stage(GameObject* container) {
   Image(container, "Light", RectDef::At({0.5f, 0.5f}, {560, 560}, kStage + Vec2{0, 20}),
         Color::Hex(0xfff6d8, 0.16f), nullptr, 280)
       ->raycastTarget = false;
-  Image(container, "Plinth", RectDef::At({0.5f, 0.5f}, {520, 56}, kStage + Vec2{0, -150}),
-        Color::Hex(0x0b1020, 0.45f), nullptr, 28)
-      ->raycastTarget = false;
+}
+
+// A round arrow button in a holder `x` from the showcase, so that hiding the holder hides the
+// button's shadow too.
+GameObject* ArrowButton(GameObject* panel, const std::string& name, float x, const char* icon,
+                        std::function<void()> onClick) {
+  GameObject* holder =
+      CreateUiObject(name, panel, RectDef::At({0.5f, 0.5f}, {84, 84}, {kStage.x + x, kStage.y}));
+  IconButton(holder, name + " Button", RectDef::At({0.5f, 0.5f}, {84, 84}), Color::Hex(0x2f9ee8),
+             icon, std::move(onClick));
+  return holder;
 }
 
 // --- Pictures from the race's models ---
@@ -213,6 +221,12 @@ GameObject* VehicleShowcase(GameObject* mainmenu, MainMenuController* menu,
                             const GameEconomy* catalogue, const VehicleContent* models) {
   GameObject* container = CreateUiObject("itemsContainer", mainmenu, RectDef::Stretch());
   Stage(container);
+  // The vehicles' shadow on the floor, under the wheels.
+  Image(container, "Shadow",
+        RectDef::At({0.5f, 0.5f}, {kVehiclePicture.x * 0.9f, 22},
+                    kStage - Vec2{0, kVehiclePicture.y * 0.47f}),
+        Color::Hex(0x0b1020, 0.35f), nullptr, 11)
+      ->raycastTarget = false;
   const int vehicles = catalogue ? int(catalogue->vehicles.size()) : 0;
   for (int i = 0; i < kSlots; ++i) {
     GameObject* slot = CreateUiObject("Vehicle " + std::to_string(i + 1), container,
@@ -233,17 +247,17 @@ GameObject* VehicleShowcase(GameObject* mainmenu, MainMenuController* menu,
 
 void StatBars(GameObject* panel, MainMenuController* menu) {
   UiImage* board =
-      Image(panel, "Stats", RectDef::At({0, 0.5f}, {330, 300}, {30, 40}), kBoard, nullptr, 26);
+      Image(panel, "Stats", RectDef::At({0, 0.5f}, {300, 300}, {24, 40}), kBoard, nullptr, 26);
   for (int k = 0; k < 4; ++k) {
     const float top = -26 - float(k) * 68;
     VehicleStats stat;
     stat.stat_name =
-        Label(board->gameObject(), "Stat Name", RectDef::At({0, 1}, {290, 30}, {20, top}), "", 24,
+        Label(board->gameObject(), "Stat Name", RectDef::At({0, 1}, {260, 30}, {20, top}), "", 24,
               kWhite, TextAnchor::MiddleLeft);
-    Image(board->gameObject(), "Stat Back", RectDef::At({0, 1}, {290, 20}, {20, top - 34}),
+    Image(board->gameObject(), "Stat Back", RectDef::At({0, 1}, {260, 20}, {20, top - 34}),
           kBarBack, nullptr, 10);
     stat.stat_value = Image(board->gameObject(), "Stat Value",
-                            RectDef::At({0, 1}, {290, 20}, {20, top - 34}), kGold, nullptr, 10);
+                            RectDef::At({0, 1}, {260, 20}, {20, top - 34}), kGold, nullptr, 10);
     stat.stat_value->fillMethod = FillMethod::Horizontal;
     stat.stat_value->fillAmount = 0;
     menu->vehiclestats.push_back(stat);
@@ -281,7 +295,7 @@ void StoreStrip(GameObject* panel, MainMenuController* menu, const GameEconomy* 
     Label(card->gameObject(), "Title", RectDef::At({0.5f, 1}, {width - 16, 30}, {0, -8}),
           pack.InappTilte, 24, kGold);
     Label(card->gameObject(), "Contents", RectDef::At({0.5f, 1}, {width - 16, 24}, {0, -38}),
-          PackContents(pack), 17, kWhite, TextAnchor::MiddleCenter, false);
+          PackContents(pack), 15, kWhite, TextAnchor::MiddleCenter, false);
     Image(card->gameObject(), "Gem", RectDef::At({0.5f, 0}, {30, 30}, {-34, 10}), kWhite, "gem")
         ->raycastTarget = false;
     Label(card->gameObject(), "Price", RectDef::At({0.5f, 0}, {90, 30}, {20, 10}),
@@ -307,22 +321,22 @@ struct ItemControls {
 ItemControls Controls(GameObject* panel, const std::string& what, std::function<void(int)> buy,
                       std::function<void()> equip) {
   ItemControls c{};
-  UiImage* card = Image(panel, what + " Buy Info", RectDef::At({1, 0.5f}, {270, 250}, {-24, 60}),
+  UiImage* card = Image(panel, what + " Buy Info", RectDef::At({1, 0.5f}, {250, 250}, {-24, 60}),
                         kBoard, nullptr, 26);
   c.buyPanel = card->gameObject();
   Shadowed(c.buyPanel, "Title", RectDef::At({0.5f, 1}, {250, 44}, {0, -10}), "BUY", 34, kGold);
   c.coinsButton =
-      PriceButton(c.buyPanel, "Buy " + what + " Coins", RectDef::At({0.5f, 1}, {240, 84}, {0, -62}),
+      PriceButton(c.buyPanel, "Buy " + what + " Coins", RectDef::At({0.5f, 1}, {224, 84}, {0, -62}),
                   "button_orange", "coin", &c.coinsText, [buy] { buy(1); });
   c.gemsButton =
-      PriceButton(c.buyPanel, "Buy " + what + " Gems", RectDef::At({0.5f, 1}, {240, 84}, {0, -154}),
+      PriceButton(c.buyPanel, "Buy " + what + " Gems", RectDef::At({0.5f, 1}, {224, 84}, {0, -154}),
                   "button_blue", "gem", &c.gemsText, [buy] { buy(2); });
-  c.equip = FaceButton(panel, "Equip " + what, RectDef::At({1, 0.5f}, {270, 100}, {-24, -140}),
+  c.equip = FaceButton(panel, "Equip " + what, RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
                        "button_green", "EQUIP", 40, equip)
                 ->gameObject();
   c.selected =
-      FaceButton(panel, what + " Selected", RectDef::At({1, 0.5f}, {270, 100}, {-24, -140}),
-                 "button_green", "CONTINUE", 36, equip, "check")
+      FaceButton(panel, what + " Selected", RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
+                 "button_green", "CONTINUE", 30, equip, "check")
           ->gameObject();
   UiImage* lock =
       Image(panel, what + " Lock", RectDef::At({0.5f, 0.5f}, {120, 120}, kStage), kWhite, "lock");
@@ -337,13 +351,9 @@ GameObject* VehicleScreen(GameObject* mainmenu, MainMenuController* menu,
   TitleBanner(panel, "SELECT VEHICLE");
   StatBars(panel, menu);
   menu->PreviousVehicleButton =
-      IconButton(panel, "Previous Vehicle", RectDef::At({0.5f, 0.5f}, {84, 84}, {-250, 40}),
-                 Color::Hex(0x2f9ee8), "arrow_left", [menu] { menu->PreviousItem(); })
-          ->gameObject();
+      ArrowButton(panel, "Previous Vehicle", -280, "arrow_left", [menu] { menu->PreviousItem(); });
   menu->NextVehicleButton =
-      IconButton(panel, "Next Vehicle", RectDef::At({0.5f, 0.5f}, {84, 84}, {330, 40}),
-                 Color::Hex(0x2f9ee8), "arrow_right", [menu] { menu->NextItem(); })
-          ->gameObject();
+      ArrowButton(panel, "Next Vehicle", 280, "arrow_right", [menu] { menu->NextItem(); });
   const ItemControls c = Controls(
       panel, "Vehicle", [menu](int bt) { menu->ShowBuyConfirmationVehicle(bt); },
       [menu] { menu->EquipVehicleItemButtonClicked(); });
@@ -418,22 +428,18 @@ GameObject* CharacterScreen(GameObject* mainmenu, MainMenuController* menu,
                             const GameEconomy* catalogue) {
   GameObject* panel = CreateUiObject("CSPanel", mainmenu, RectDef::Stretch());
   TitleBanner(panel, "SELECT RIDER");
-  menu->PreviousCharacterButton =
-      IconButton(panel, "Previous Rider", RectDef::At({0.5f, 0.5f}, {84, 84}, {-250, 40}),
-                 Color::Hex(0x2f9ee8), "arrow_left", [menu] { menu->PreviousItemorCharacters(); })
-          ->gameObject();
-  menu->NextCharacterButton =
-      IconButton(panel, "Next Rider", RectDef::At({0.5f, 0.5f}, {84, 84}, {330, 40}),
-                 Color::Hex(0x2f9ee8), "arrow_right", [menu] { menu->NextItemForCharacters(); })
-          ->gameObject();
+  menu->PreviousCharacterButton = ArrowButton(panel, "Previous Rider", -280, "arrow_left",
+                                              [menu] { menu->PreviousItemorCharacters(); });
+  menu->NextCharacterButton = ArrowButton(panel, "Next Rider", 280, "arrow_right",
+                                          [menu] { menu->NextItemForCharacters(); });
   UiImage* nameCard =
-      Image(panel, "Rider Name", RectDef::At({0, 0.5f}, {330, 130}, {30, 40}), kBoard, nullptr, 26);
+      Image(panel, "Rider Name", RectDef::At({0, 0.5f}, {300, 130}, {24, 40}), kBoard, nullptr, 26);
   UiImage* face = Image(nameCard->gameObject(), "Portrait",
                         RectDef::At({0, 0.5f}, {100, 100}, {16, 0}), kWhite, nullptr, 50);
   face->preserveAspect = true;
   menu->Current_Character_image = face;
   menu->Current_Character_name =
-      Label(nameCard->gameObject(), "Name", RectDef::At({0, 0.5f}, {190, 60}, {130, 0}), "", 38,
+      Label(nameCard->gameObject(), "Name", RectDef::At({0, 0.5f}, {160, 60}, {128, 0}), "", 36,
             kWhite, TextAnchor::MiddleLeft);
   const ItemControls c = Controls(
       panel, "Rider", [menu](int bt) { menu->ShowBuyConfirmationCharacter(bt); },

@@ -22,6 +22,7 @@ class GarageFixture : public MenuSceneFixture {
       c.Character_Name = names[i];
       c.Coins_To_Buy = i == 0 ? 0 : 1500 * i;
       c.Gems_To_Buy = i == 0 ? 0 : 15 * i;
+      c.Characterimage = "portrait_rider" + std::to_string(i + 1);
     }
     catalogue.storeItems = {{"Rider Pack", 2000, 0, {4, 5}, {}, 120, 1},
                             {"Garage Pack", 0, 0, {}, {4, 5}, 200, 1}};

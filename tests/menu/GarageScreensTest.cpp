@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "CaseNames.h"
 #include "GarageFixture.h"
+#include "data/CatalogueFile.h"
 #include "data/SettingsKeys.h"
+#include "platform/render/Display.h"
+#include "platform/render/GeneratedArt.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderPass.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRender.h"
 
 using namespace engine;
 namespace Keys = SettingsKeys;
@@ -356,3 +364,51 @@ TEST_F(GarageScreensTest, AShownIndexOutsideTheCatalogueIsClamped) {
 }
 
 }  // namespace
+
+// With RIDGEFLIP_GARAGE_SHOTS=DIR set, writes both garage screens as DIR/garage-vehicles.png
+// and DIR/garage-riders.png, to look at.
+TEST_F(GarageScreensTest, PicturesOfBothScreens) {
+  const char* dir = std::getenv("RIDGEFLIP_GARAGE_SHOTS");
+  if (!dir) GTEST_SKIP() << "set RIDGEFLIP_GARAGE_SHOTS to a folder for the pictures";
+  std::unique_ptr<Display> display = Display::Create({.headless = true});
+  AddGeneratedArt(display->pictures());
+  RenderPass pass(world, *display);
+  pass.uiPass = [this](Painter& painter) { DrawUi(world, painter); };
+  const auto shot = [&](const std::string& name) {
+    display->RequestCapture([&](Image image) { image.SavePng(std::string(dir) + "/" + name); });
+    Frames(1);
+  };
+  GameEconomy shipped = ReadCatalogue(Paths::ContentPath() / "catalogue.json");
+  catalogue.vehicles = shipped.vehicles;
+  catalogue.characters = shipped.characters;
+  catalogue.storeItems = shipped.storeItems;
+  AddToSave();
+  EnterMenu();
+  catalogue.userstats.SetUser_Coins(2400);
+  catalogue.userstats.SetUser_Gems(25);
+  Menu().LoadStatusBarData();
+  OpenVehicles();
+  Browse("Next Vehicle", 1);
+  RunFor(1);
+  shot("garage-vehicles.png");
+  Tap("Buy Vehicle Coins");
+  Frames(1);
+  shot("garage-confirmation.png");
+  Tap("buyConfirmationVehicle Yes");
+  Frames(1);
+  shot("garage-bought.png");
+  Menu().VSPanel->SetActive(false);
+  Menu().itemsContainer->SetActive(false);
+  Menu().currentItemId = 1;
+  OpenCharacters();
+  Tap("Rider Button 4");
+  Frames(2);
+  shot("garage-riders.png");
+  Tap("Rider Button 1");
+  Frames(2);
+  shot("garage-rider-equipped.png");
+  Browse("Next Rider", 7);
+  Tap("Next Rider");
+  Frames(2);
+  shot("garage-coming-soon.png");
+}
