@@ -42,6 +42,7 @@ TEST_P(GarageVehicleBuy, ShowsTheCantBuyPanelOrUnlocksWithoutEquipping) {
   EnterMenu();
   catalogue.userstats.SetUser_Coins(row.coins);
   catalogue.userstats.SetUser_Gems(row.gems);
+  Menu().LoadStatusBarData();  // the balances before the purchase
   OpenVehicles();
   Browse("Next Vehicle", 1);
   ASSERT_EQ(Menu().currentItemId, 2);
