@@ -10,6 +10,7 @@
 #include "platform/device/Settings.h"
 #include "platform/device/TestFolder.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
@@ -30,6 +31,7 @@ class GarageSwipeShowroomTest : public ::testing::Test {
     World::BuildScope scope(world);
     GameObject* canvas = CreateCanvas();
     GameObject* holder = CreateUiObject("Showroom", canvas, RectDef::Stretch());
+    holder->AddComponent<UiImage>()->color = Color::Hex(0, 0);  // catches the swipes
     showroom = holder->AddComponent<swipejhaz>();
     showroom->buttonPanel = CreateUiObject("Strip", holder);
     showroom->Panel = showroom->buttonPanel;
@@ -100,6 +102,24 @@ TEST_F(GarageSwipeShowroomTest, ASwipeMovesOneCardAndIsLockedWhileItPlays) {
   RunFor(0.6);
   EXPECT_EQ(showroom->currentIndex, 1);
   EXPECT_FLOAT_EQ(showroom->buttonPanel->transform().localPosition().x, -1000);
+}
+
+TEST_F(GarageSwipeShowroomTest, AFingerSwipedSidewaysMovesTheStrip) {
+  EventSystem events(world);
+  world.Frame();
+  const auto swipe = [&](Vec2 from, Vec2 to) {
+    events.PointerDown(1, from);
+    events.PointerMove(1, (from + to) * 0.5f);
+    events.PointerMove(1, to);
+    events.PointerUp(1, to);
+    RunFor(0.6);
+  };
+  swipe({900, 360}, {500, 380});  // to the left: the next card
+  EXPECT_EQ(showroom->currentIndex, 1);
+  swipe({500, 200}, {520, 600});  // up and down: no swipe
+  EXPECT_EQ(showroom->currentIndex, 1);
+  swipe({400, 360}, {800, 340});  // to the right: the previous card
+  EXPECT_EQ(showroom->currentIndex, 0);
 }
 
 TEST_F(GarageSwipeShowroomTest, BuyingTakesTheShowroomCoinsAndTheCarTogether) {
