@@ -107,6 +107,7 @@ void MainMenuController::Start() {
 
 void MainMenuController::Update() {
   if (Input::Main().GetKeyDown(SDL_SCANCODE_ESCAPE)) BackKeyPressed();
+  UpdateStatBars();
 }
 
 void MainMenuController::BackKeyPressed() {

@@ -125,8 +125,8 @@ class MainMenuController final : public engine::Behaviour {
   std::vector<engine::GameObject*> itemsObjects;
   /// One showcase object per character slot: first child the browsing look, second equipped.
   std::vector<engine::GameObject*> characterobjects;
-  int currentItemId = 1;           ///< 1-based, the displayed vehicle
-  int CharactercurrentItemId = 1;  ///< 1-based, the displayed character
+  int currentItemId = 1;            ///< 1-based, the displayed vehicle
+  int CharactercurrentItemId = 1;   ///< 1-based, the displayed character
   bool inVehicleSelection = false;  ///< while set, the stat bars glide
   bool changingItem = false;        ///< the vehicle carousel is changing
   bool changingCharacter = false;   ///< the character carousel is changing
@@ -144,6 +144,9 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* PreviousVehicleButton = nullptr;
   engine::GameObject* comingSoonItemsPanel = nullptr;
   engine::Text* buyConfirmationVehicle = nullptr;  ///< its grandparent is the dialog
+  // The buy buttons, hidden for a currency the vehicle is not sold in.
+  engine::GameObject* vehicleBuyCoinsButton = nullptr;
+  engine::GameObject* vehicleBuyGemsButton = nullptr;
   engine::GameObject* Cantbuypanelcoins = nullptr;
   engine::GameObject* Cantbuypanelgems = nullptr;
   engine::GameObject* purchaseSuccessfulCongrats = nullptr;
@@ -160,6 +163,8 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* NextCharacterButton = nullptr;
   engine::GameObject* PreviousCharacterButton = nullptr;
   engine::Text* buyConfirmationCharacter = nullptr;  ///< its grandparent is the dialog
+  engine::GameObject* characterBuyCoinsButton = nullptr;
+  engine::GameObject* characterBuyGemsButton = nullptr;
   std::vector<std::shared_ptr<const engine::AudioClip>> Characters_Sound;
 
   /// Shows vehicle `itemIndex` (0-based): its stat names, prices, lock and equip state and the
@@ -190,6 +195,14 @@ class MainMenuController final : public engine::Behaviour {
   /// Store pack button: buys pack `storeItemID` (1-based) with gems.
   void PurchaseUsingGems(int storeItemID);
 
+ private:
+  /// The stat bars glide towards the displayed vehicle's values (each frame of vehicle
+  /// selection).
+  void UpdateStatBars();
+  engine::Sequence ItemChange(bool next);
+  engine::Sequence CharacterChange(bool next);
+
+ public:
   // ---- Transitions the garage relies on (MainMenuController.cpp) ----
 
   /// Character selection → vehicle selection.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/services/HousePromotion.h"
+#include "vehicle/ModelArt.h"
 #include "vehicle/RiderModel.h"
 #include "vehicle/VehicleModel.h"
 
@@ -14,10 +15,3 @@ struct GameEconomy;
 std::vector<engine::HousePromotion> HousePromotions(const GameEconomy& catalogue,
                                                     const std::vector<VehicleModel>& vehicles,
                                                     const std::vector<RiderModel>& riders);
-
-/// A vehicle model drawn as the race draws it, standing at rest: wheels, engine and exhaust,
-/// the frame's pieces, the handlebar and the forks.
-std::vector<engine::ArtPart> VehicleModelArt(const VehicleModel& model);
-
-/// A rider's portrait look from the rider's colours.
-engine::RiderLook RiderModelLook(const RiderModel& rider);

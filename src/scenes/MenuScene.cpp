@@ -32,6 +32,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "race/IngameTrials.h"
+#include "scenes/GarageScreens.h"
 #include "scenes/KeptSingletons.h"
 #include "scenes/Scenery.h"
 #include "scenes/WidgetBuilders.h"
@@ -597,6 +598,7 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   menu->LSPanel = BuildLevelList(mainmenu, menu, 0, menu->levels);
   menu->LSPanelChallangeMode = BuildLevelList(mainmenu, menu, 1, menu->levelsChallangeMode);
   menu->LSPanelMultiPlayereMode = BuildLevelList(mainmenu, menu, 2, menu->levelsMultiplayerMode);
+  BuildGarageScreens(mainmenu, menu, catalogue);
   menu->statusBarPanel = BuildStatusBar(mainmenu, menu);
   menu->unlockModeWarning = BuildUnlockWarning(mainmenu, menu);
   menu->congratsChallangePanel = BuildCongrats(mainmenu);

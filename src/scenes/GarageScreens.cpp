@@ -1,0 +1,491 @@
+#include "scenes/GarageScreens.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/GameEconomy.h"
+#include "menu/MainMenuController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/device/ContentJson.h"
+#include "platform/device/Paths.h"
+#include "platform/render/Pictures.h"
+#include "platform/render/PortraitArt.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "scenes/FlatGroundScene.h"
+#include "scenes/WidgetBuilders.h"
+#include "vehicle/ModelArt.h"
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+
+// Ours, not the engine's picture class.
+using widgets::Image;
+
+// Showcase slots per screen: the catalogue's items, then "coming soon".
+constexpr int kSlots = 10;
+
+constexpr Color kBoard = Color::Hex(0x14213d, 0.78f);
+constexpr Color kBarBack = Color::Hex(0x05070d, 0.55f);
+
+// Where the showcase stands on both screens, and its picture's size.
+constexpr Vec2 kStage{30, 40};
+constexpr Vec2 kVehiclePicture{440, 275};
+constexpr float kPortrait = 300;
+
+// --- Small pieces ---
+
+Text* Shadowed(GameObject* parent, const std::string& name, const RectDef& def, std::string text,
+               float size, Color color = kWhite) {
+  RectDef drop = def;
+  drop.position = def.position + Vec2{2, -3};
+  Label(parent, name + " Shadow", drop, text, size, kShadow);
+  return Label(parent, name, def, std::move(text), size, color);
+}
+
+// A raised picture button with a label, optionally an icon at its left.
+Button* FaceButton(GameObject* parent, const std::string& name, const RectDef& def,
+                   const char* face, std::string label, float fontSize,
+                   std::function<void()> onClick, const char* icon = nullptr) {
+  UiImage* image = Stretched(parent, name, def, face);
+  if (!Picture(face)) image->color = Color::Hex(0x2f9e58);
+  const float iconSize = def.size.y * 0.62f;
+  if (icon) {
+    Image(image->gameObject(), "Icon", RectDef::At({0, 0.5f}, {iconSize, iconSize}, {18, 3}),
+          kWhite, icon)
+        ->raycastTarget = false;
+  }
+  const float shift = icon ? iconSize * 0.45f : 0;
+  Shadowed(image->gameObject(), "Label",
+           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-2 * shift, 0}, {shift, 4}}, std::move(label), fontSize);
+  return AddButton(image->gameObject(), image, std::move(onClick));
+}
+
+// A price button: a currency icon and the price text, which the controller fills in.
+GameObject* PriceButton(GameObject* parent, const std::string& name, const RectDef& def,
+                        const char* face, const char* icon, Text** priceText,
+                        std::function<void()> onClick) {
+  Button* button = FaceButton(parent, name, def, face, "", 34, std::move(onClick), icon);
+  *priceText = button->transform().Find("Label")->gameObject().GetComponent<Text>();
+  return button->gameObject();
+}
+
+// A dimmed screen with a centred panel; returns the dim layer, which shows and hides it.
+GameObject* Dialog(GameObject* parent, const std::string& name, Vec2 size, GameObject** panelOut) {
+  UiImage* dim = Image(parent, name, RectDef::Stretch(), Color::Hex(0x05070d, 0.6f));
+  UiImage* rim = Image(dim->gameObject(), "Panel", RectDef::At({0.5f, 0.5f}, size),
+                       Color::Hex(0x4a6fa5), nullptr, 34);
+  Image(rim->gameObject(), "Face", RectDef::Stretch(8), Color::Hex(0x1d2b44), nullptr, 28);
+  Image(rim->gameObject(), "Shine", {{0, 1}, {1, 1}, {0.5f, 1}, {-40, 70}, {0, -16}},
+        Color::Hex(0xffffff, 0.06f), nullptr, 22);
+  *panelOut = rim->gameObject();
+  dim->gameObject()->SetActive(false);
+  return dim->gameObject();
+}
+
+// A message with a title and one OK button.
+GameObject* Message(GameObject* parent, const std::string& name, const char* icon,
+                    std::string title, std::string text, std::function<void()> onOk) {
+  GameObject* panel = nullptr;
+  GameObject* dialog = Dialog(parent, name, {820, 380}, &panel);
+  if (icon) Image(panel, "Icon", RectDef::At({0.5f, 1}, {92, 92}, {0, -26}), kWhite, icon);
+  Shadowed(panel, "Title", RectDef::At({0.5f, 1}, {760, 56}, {0, -140}), std::move(title), 44,
+           kGold);
+  Label(panel, "Text", RectDef::At({0.5f, 0.5f}, {760, 70}, {0, -30}), std::move(text), 28, kWhite,
+        TextAnchor::MiddleCenter, false);
+  FaceButton(
+      panel, name + " OK", RectDef::At({0.5f, 0}, {240, 90}, {0, 34}), "button_orange", "OK", 38,
+      onOk ? std::move(onOk) : [dialog] { dialog->SetActive(false); });
+  return dialog;
+}
+
+// A yes/no purchase question; returns its text (whose grandparent is the dialog).
+Text* Confirmation(GameObject* parent, const std::string& name, std::function<void()> onYes,
+                   std::function<void()> onNo) {
+  GameObject* panel = nullptr;
+  Dialog(parent, name, {1180, 400}, &panel);
+  Shadowed(panel, "Title", RectDef::At({0.5f, 1}, {1100, 56}, {0, -40}), "CONFIRM PURCHASE", 44,
+           kGold);
+  Text* text = Label(panel, "Text", RectDef::At({0.5f, 0.5f}, {1120, 110}, {0, 20}), "", 27, kWhite,
+                     TextAnchor::MiddleCenter, false);
+  FaceButton(panel, name + " Yes", RectDef::At({0.5f, 0}, {250, 92}, {-150, 36}), "button_green",
+             "YES", 38, std::move(onYes));
+  FaceButton(panel, name + " No", RectDef::At({0.5f, 0}, {250, 92}, {150, 36}), "button_red", "NO",
+             38, std::move(onNo));
+  return text;
+}
+
+void TitleBanner(GameObject* panel, std::string text) {
+  UiImage* banner = Stretched(panel, "Title", RectDef::At({0.5f, 1}, {500, 110}, {0, -20}),
+                              "banner", Picture("banner") ? kWhite : Color::Hex(0xe8412c));
+  Shadowed(banner->gameObject(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-110, -36}, {0, 8}},
+           std::move(text), 42);
+}
+
+// A soft light behind the showcase.
+void Stage(GameObject* container) {
+  Image(container, "Light", RectDef::At({0.5f, 0.5f}, {560, 560}, kStage + Vec2{0, 20}),
+        Color::Hex(0xfff6d8, 0.16f), nullptr, 280)
+      ->raycastTarget = false;
+}
+
+// A round arrow button in a holder `x` from the showcase, so that hiding the holder hides the
+// button's shadow too.
+GameObject* ArrowButton(GameObject* panel, const std::string& name, float x, const char* icon,
+                        std::function<void()> onClick) {
+  GameObject* holder =
+      CreateUiObject(name, panel, RectDef::At({0.5f, 0.5f}, {84, 84}, {kStage.x + x, kStage.y}));
+  IconButton(holder, name + " Button", RectDef::At({0.5f, 0.5f}, {84, 84}), Color::Hex(0x2f9ee8),
+             icon, std::move(onClick));
+  return holder;
+}
+
+// --- Pictures from the race's models ---
+
+// Draws `parts` centred in a picture `size` pixels.
+void ArtPicture(Pictures& pictures, const std::string& name, const std::vector<ArtPart>& parts,
+                Vec2 size) {
+  const Bounds b = ArtBounds(parts);
+  const Vec2 extent = b.max - b.min;
+  const float scale = std::min((size.x - 16) / extent.x, (size.y - 16) / extent.y);
+  // Metres (y up) to pixels (y down), centred.
+  const Affine2 map{scale,
+                    0,
+                    0,
+                    -scale,
+                    size.x * 0.5f - (b.min.x + extent.x * 0.5f) * scale,
+                    size.y * 0.5f + (b.min.y + extent.y * 0.5f) * scale};
+  pictures.Make(name, int(size.x), int(size.y), [&](Painter& p) { DrawArt(p, parts, map); });
+}
+
+// Something still to come: a motorbike in shadow.
+std::vector<ArtPart> ComingSoonArt() {
+  VehicleColors shadow;
+  shadow.body = shadow.trim = shadow.dark = shadow.metal = Color::Hex(0x1b2233);
+  return MotorbikeArt(shadow);
+}
+
+std::string VehiclePictureName(int slot) {
+  return "garage_vehicle_" + std::to_string(slot + 1);
+}
+
+std::string RiderPictureName(const GameEconomy* catalogue, int slot) {
+  if (catalogue && slot < int(catalogue->characters.size()) &&
+      !catalogue->characters[size_t(slot)].Characterimage.empty()) {
+    return catalogue->characters[size_t(slot)].Characterimage;
+  }
+  return "garage_rider_" + std::to_string(slot + 1);
+}
+
+// The race's vehicles and riders, or none (logged) when the content can't be read: the
+// showcase then shows plain cards.
+std::shared_ptr<const VehicleContent> ReadModels() {
+  try {
+    return LoadVehicleContent(Paths::ContentPath());
+  } catch (const ContentError& e) {
+    Log::Line(std::string("garage showcase without models: ") + e.what());
+    return nullptr;
+  }
+}
+
+void MakePictures(const GameEconomy* catalogue, const VehicleContent* models) {
+  Pictures* pictures = Pictures::Current();
+  if (!pictures) return;  // nothing is drawn
+  const int vehicles = catalogue ? int(catalogue->vehicles.size()) : 0;
+  const int riders = catalogue ? int(catalogue->characters.size()) : 0;
+  for (int i = 0; i < kSlots; ++i) {
+    const bool modelled = models && i < vehicles && i < int(models->vehicles.size());
+    ArtPicture(*pictures, VehiclePictureName(i),
+               modelled ? VehicleModelArt(models->vehicles[size_t(i)]) : ComingSoonArt(),
+               {512, 320});
+    RiderLook look;
+    if (models && i < riders && i < int(models->riders.size())) {
+      look = RiderModelLook(models->riders[size_t(i)]);
+    } else {
+      look.skin = look.hair = look.helmet = look.accent = look.shirt = Color::Hex(0x1b2233);
+    }
+    look.background = Color::Hex(0, 0);
+    AddRiderPortrait(*pictures, RiderPictureName(catalogue, i), look, 256);
+  }
+}
+
+// --- The vehicle screen ---
+
+GameObject* VehicleShowcase(GameObject* mainmenu, MainMenuController* menu,
+                            const GameEconomy* catalogue, const VehicleContent* models) {
+  GameObject* container = CreateUiObject("itemsContainer", mainmenu, RectDef::Stretch());
+  Stage(container);
+  // The vehicles' shadow on the floor, under the wheels.
+  Image(container, "Shadow",
+        RectDef::At({0.5f, 0.5f}, {kVehiclePicture.x * 0.9f, 22},
+                    kStage - Vec2{0, kVehiclePicture.y * 0.47f}),
+        Color::Hex(0x0b1020, 0.35f), nullptr, 11)
+      ->raycastTarget = false;
+  const int vehicles = catalogue ? int(catalogue->vehicles.size()) : 0;
+  for (int i = 0; i < kSlots; ++i) {
+    GameObject* slot = CreateUiObject("Vehicle " + std::to_string(i + 1), container,
+                                      RectDef::At({0.5f, 0.5f}, kVehiclePicture, kStage));
+    const std::string picture = VehiclePictureName(i);
+    Image(slot, "Picture", RectDef::Stretch(), kWhite, picture.c_str())->raycastTarget = false;
+    const bool real = i < vehicles;
+    std::string name = real ? "VEHICLE " + std::to_string(i + 1) : "COMING SOON";
+    if (real && models && i < int(models->vehicles.size())) name = models->vehicles[size_t(i)].name;
+    Shadowed(slot, "Name", RectDef::At({0.5f, 0}, {520, 50}, {0, -70}), name, 38,
+             real ? kWhite : kGold);
+    slot->SetActive(false);
+    menu->itemsObjects.push_back(slot);
+  }
+  container->SetActive(false);
+  return container;
+}
+
+void StatBars(GameObject* panel, MainMenuController* menu) {
+  UiImage* board =
+      Image(panel, "Stats", RectDef::At({0, 0.5f}, {300, 300}, {24, 40}), kBoard, nullptr, 26);
+  for (int k = 0; k < 4; ++k) {
+    const float top = -26 - float(k) * 68;
+    VehicleStats stat;
+    stat.stat_name =
+        Label(board->gameObject(), "Stat Name", RectDef::At({0, 1}, {260, 30}, {20, top}), "", 24,
+              kWhite, TextAnchor::MiddleLeft);
+    Image(board->gameObject(), "Stat Back", RectDef::At({0, 1}, {260, 20}, {20, top - 34}),
+          kBarBack, nullptr, 10);
+    stat.stat_value = Image(board->gameObject(), "Stat Value",
+                            RectDef::At({0, 1}, {260, 20}, {20, top - 34}), kGold, nullptr, 10);
+    stat.stat_value->fillMethod = FillMethod::Horizontal;
+    stat.stat_value->fillAmount = 0;
+    menu->vehiclestats.push_back(stat);
+  }
+}
+
+std::string PackContents(const InAppPack& pack) {
+  std::string text;
+  const auto add = [&text](std::string part) { text += (text.empty() ? "" : " + ") + part; };
+  if (pack.Coins > 0) add(std::to_string(pack.Coins) + " coins");
+  if (pack.Gems > 0) add(std::to_string(pack.Gems) + " gems");
+  if (!pack.Characters.empty()) {
+    add(std::to_string(pack.Characters.size()) +
+        (pack.Characters.size() == 1 ? " rider" : " riders"));
+  }
+  if (!pack.Vehicles.empty()) {
+    add(std::to_string(pack.Vehicles.size()) +
+        (pack.Vehicles.size() == 1 ? " vehicle" : " vehicles"));
+  }
+  return text;
+}
+
+// The store packs along the bottom, each bought with gems.
+void StoreStrip(GameObject* panel, MainMenuController* menu, const GameEconomy* catalogue) {
+  if (!catalogue || catalogue->storeItems.empty()) return;
+  const int packs = int(catalogue->storeItems.size());
+  const float width = std::min(236.0f, 1220.0f / float(packs) - 8);
+  GameObject* strip =
+      CreateUiObject("Store Packs", panel, RectDef::At({0.5f, 0}, {1240, 100}, {0, 14}));
+  for (int p = 0; p < packs; ++p) {
+    const InAppPack& pack = catalogue->storeItems[size_t(p)];
+    const float x = (float(p) - float(packs - 1) / 2) * (width + 8);
+    UiImage* card = Image(strip, "Store Pack " + std::to_string(p + 1),
+                          RectDef::At({0.5f, 0.5f}, {width, 96}, {x, 0}), kBoard, nullptr, 20);
+    Label(card->gameObject(), "Title", RectDef::At({0.5f, 1}, {width - 16, 30}, {0, -8}),
+          pack.InappTilte, 24, kGold);
+    Label(card->gameObject(), "Contents", RectDef::At({0.5f, 1}, {width - 16, 24}, {0, -38}),
+          PackContents(pack), 15, kWhite, TextAnchor::MiddleCenter, false);
+    Image(card->gameObject(), "Gem", RectDef::At({0.5f, 0}, {30, 30}, {-34, 10}), kWhite, "gem")
+        ->raycastTarget = false;
+    Label(card->gameObject(), "Price", RectDef::At({0.5f, 0}, {90, 30}, {20, 10}),
+          std::to_string(pack.Price_Diamonds), 24, kWhite, TextAnchor::MiddleLeft);
+    Button* button =
+        AddButton(card->gameObject(), card, [menu, p] { menu->PurchaseUsingGems(p + 1); });
+    button->pressedColor = {0.8f, 0.8f, 0.8f, 1};
+  }
+}
+
+// The buy card (two prices), the lock, and the equip and selected buttons, at the right.
+struct ItemControls {
+  GameObject* buyPanel;
+  GameObject* coinsButton;
+  GameObject* gemsButton;
+  Text* coinsText;
+  Text* gemsText;
+  GameObject* lock;
+  GameObject* equip;
+  GameObject* selected;
+};
+
+ItemControls Controls(GameObject* panel, const std::string& what, std::function<void(int)> buy,
+                      std::function<void()> equip) {
+  ItemControls c{};
+  UiImage* card = Image(panel, what + " Buy Info", RectDef::At({1, 0.5f}, {250, 250}, {-24, 60}),
+                        kBoard, nullptr, 26);
+  c.buyPanel = card->gameObject();
+  Shadowed(c.buyPanel, "Title", RectDef::At({0.5f, 1}, {250, 44}, {0, -10}), "BUY", 34, kGold);
+  c.coinsButton =
+      PriceButton(c.buyPanel, "Buy " + what + " Coins", RectDef::At({0.5f, 1}, {224, 84}, {0, -62}),
+                  "button_orange", "coin", &c.coinsText, [buy] { buy(1); });
+  c.gemsButton =
+      PriceButton(c.buyPanel, "Buy " + what + " Gems", RectDef::At({0.5f, 1}, {224, 84}, {0, -154}),
+                  "button_blue", "gem", &c.gemsText, [buy] { buy(2); });
+  c.equip = FaceButton(panel, "Equip " + what, RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
+                       "button_green", "EQUIP", 40, equip)
+                ->gameObject();
+  c.selected =
+      FaceButton(panel, what + " Selected", RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
+                 "button_green", "CONTINUE", 30, equip, "check")
+          ->gameObject();
+  UiImage* lock =
+      Image(panel, what + " Lock", RectDef::At({0.5f, 0.5f}, {120, 120}, kStage), kWhite, "lock");
+  lock->raycastTarget = false;
+  c.lock = lock->gameObject();
+  return c;
+}
+
+GameObject* VehicleScreen(GameObject* mainmenu, MainMenuController* menu,
+                          const GameEconomy* catalogue) {
+  GameObject* panel = CreateUiObject("VSPanel", mainmenu, RectDef::Stretch());
+  TitleBanner(panel, "SELECT VEHICLE");
+  StatBars(panel, menu);
+  menu->PreviousVehicleButton =
+      ArrowButton(panel, "Previous Vehicle", -280, "arrow_left", [menu] { menu->PreviousItem(); });
+  menu->NextVehicleButton =
+      ArrowButton(panel, "Next Vehicle", 280, "arrow_right", [menu] { menu->NextItem(); });
+  const ItemControls c = Controls(
+      panel, "Vehicle", [menu](int bt) { menu->ShowBuyConfirmationVehicle(bt); },
+      [menu] { menu->EquipVehicleItemButtonClicked(); });
+  menu->BuyInfoPanel = c.buyPanel;
+  menu->vehicleBuyCoinsButton = c.coinsButton;
+  menu->vehicleBuyGemsButton = c.gemsButton;
+  menu->Vehicle_CoinsToBuy = c.coinsText;
+  menu->Vehicle_GemsTOBuy = c.gemsText;
+  menu->lockimage = c.lock;
+  menu->selectimage = c.equip;
+  menu->Vehicle_selected_button = c.selected;
+  StoreStrip(panel, menu, catalogue);
+  panel->SetActive(false);
+  return panel;
+}
+
+// --- The character screen ---
+
+GameObject* CharacterShowcase(GameObject* mainmenu, MainMenuController* menu,
+                              const GameEconomy* catalogue) {
+  GameObject* container =
+      CreateUiObject("CharacterSelectionContainer", mainmenu, RectDef::Stretch());
+  Stage(container);
+  const int riders = catalogue ? int(catalogue->characters.size()) : 0;
+  for (int i = 0; i < kSlots; ++i) {
+    GameObject* slot = CreateUiObject("Rider " + std::to_string(i + 1), container,
+                                      RectDef::At({0.5f, 0.5f}, {kPortrait, kPortrait}, kStage));
+    const std::string picture = RiderPictureName(catalogue, i);
+    const std::string name =
+        i < riders ? catalogue->characters[size_t(i)].Character_Name : "COMING SOON";
+    // First child: the rider browsed; second: the rider equipped, ringed in gold.
+    GameObject* browsing = CreateUiObject("Browsing", slot, RectDef::Stretch());
+    Image(browsing, "Frame", RectDef::Stretch(-10), Color::Hex(0x4a6fa5), nullptr,
+          kPortrait / 2 + 10);
+    Image(browsing, "Portrait", RectDef::Stretch(), Color::Hex(0xbfe3f5), nullptr, kPortrait / 2);
+    Image(browsing, "Face", RectDef::Stretch(), kWhite, picture.c_str());
+    GameObject* equipped = CreateUiObject("Equipped", slot, RectDef::Stretch());
+    Image(equipped, "Frame", RectDef::Stretch(-14), kGold, nullptr, kPortrait / 2 + 14);
+    Image(equipped, "Portrait", RectDef::Stretch(), Color::Hex(0xbfe3f5), nullptr, kPortrait / 2);
+    Image(equipped, "Face", RectDef::Stretch(), kWhite, picture.c_str());
+    UiImage* ribbon =
+        Image(equipped, "Ribbon", RectDef::At({0.5f, 0}, {220, 44}, {0, -6}), kGold, nullptr, 22);
+    Label(ribbon->gameObject(), "Text", RectDef::Stretch(), "EQUIPPED", 26, kInk);
+    equipped->SetActive(false);
+    if (i >= riders) {
+      Shadowed(slot, "Soon", RectDef::At({0.5f, 0}, {420, 50}, {0, -70}), name, 38, kGold);
+    }
+    slot->SetActive(false);
+    menu->characterobjects.push_back(slot);
+  }
+  container->SetActive(false);
+  return container;
+}
+
+// A row of the riders' faces along the bottom, to pick one directly.
+void RiderRow(GameObject* panel, MainMenuController* menu, const GameEconomy* catalogue) {
+  const int riders = catalogue ? std::min(int(catalogue->characters.size()), kSlots) : 0;
+  GameObject* row = CreateUiObject("Riders", panel, RectDef::At({0.5f, 0}, {1200, 100}, {0, 16}));
+  for (int i = 0; i < riders; ++i) {
+    const float x = (float(i) - float(riders - 1) / 2) * 112;
+    UiImage* chip =
+        Image(row, "Rider Button " + std::to_string(i + 1),
+              RectDef::At({0.5f, 0.5f}, {96, 96}, {x, 0}), Color::Hex(0xbfe3f5), nullptr, 48);
+    const std::string picture = RiderPictureName(catalogue, i);
+    Image(chip->gameObject(), "Face", RectDef::Stretch(4), kWhite, picture.c_str())->raycastTarget =
+        false;
+    AddButton(chip->gameObject(), chip, [menu, i] { menu->characterchange(i + 1); });
+  }
+}
+
+GameObject* CharacterScreen(GameObject* mainmenu, MainMenuController* menu,
+                            const GameEconomy* catalogue) {
+  GameObject* panel = CreateUiObject("CSPanel", mainmenu, RectDef::Stretch());
+  TitleBanner(panel, "SELECT RIDER");
+  menu->PreviousCharacterButton = ArrowButton(panel, "Previous Rider", -280, "arrow_left",
+                                              [menu] { menu->PreviousItemorCharacters(); });
+  menu->NextCharacterButton = ArrowButton(panel, "Next Rider", 280, "arrow_right",
+                                          [menu] { menu->NextItemForCharacters(); });
+  UiImage* nameCard =
+      Image(panel, "Rider Name", RectDef::At({0, 0.5f}, {300, 130}, {24, 40}), kBoard, nullptr, 26);
+  UiImage* face = Image(nameCard->gameObject(), "Portrait",
+                        RectDef::At({0, 0.5f}, {100, 100}, {16, 0}), kWhite, nullptr, 50);
+  face->preserveAspect = true;
+  menu->Current_Character_image = face;
+  menu->Current_Character_name =
+      Label(nameCard->gameObject(), "Name", RectDef::At({0, 0.5f}, {160, 60}, {128, 0}), "", 36,
+            kWhite, TextAnchor::MiddleLeft);
+  const ItemControls c = Controls(
+      panel, "Rider", [menu](int bt) { menu->ShowBuyConfirmationCharacter(bt); },
+      [menu] { menu->equipCharacterItembuttonclicked(); });
+  menu->character_BuyInfoPanel = c.buyPanel;
+  menu->characterBuyCoinsButton = c.coinsButton;
+  menu->characterBuyGemsButton = c.gemsButton;
+  menu->Character_CoinsToBuy = c.coinsText;
+  menu->Character_GemsTOBuy = c.gemsText;
+  menu->character_lockimage = c.lock;
+  menu->character_selectimage = c.equip;
+  menu->Character_selected_button = c.selected;
+  RiderRow(panel, menu, catalogue);
+  panel->SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEconomy* catalogue) {
+  // A character equip moves on to vehicle selection by name, a moment later.
+  menu->DefineOperation("CharacterSelection_To_Vehicleselection",
+                        [menu] { menu->CharacterSelection_To_Vehicleselection(); });
+  std::shared_ptr<const VehicleContent> models = ReadModels();
+  MakePictures(catalogue, models.get());
+  // Each showcase is drawn under its screen's widgets.
+  menu->CharacterSelectionContainer = CharacterShowcase(mainmenu, menu, catalogue);
+  menu->CSPanel = CharacterScreen(mainmenu, menu, catalogue);
+  menu->itemsContainer = VehicleShowcase(mainmenu, menu, catalogue, models.get());
+  menu->VSPanel = VehicleScreen(mainmenu, menu, catalogue);
+
+  menu->buyConfirmationVehicle = Confirmation(
+      mainmenu, "buyConfirmationVehicle", [menu] { menu->VehicleBuyConfirmationOK(); },
+      [menu] { menu->VehicleBuyConfirmationCancel(); });
+  menu->buyConfirmationCharacter = Confirmation(
+      mainmenu, "buyConfirmationCharacter", [menu] { menu->CharacterbuyConfirmationOK(); },
+      [menu] { menu->CharacterBuyConfirmationCancel(); });
+  menu->Cantbuypanelcoins = Message(mainmenu, "Cantbuypanelcoins", "coin", "NOT ENOUGH COINS",
+                                    "Finish levels and collect coins to earn more.",
+                                    [menu] { menu->CantBuyPanelCoinsOK(); });
+  menu->Cantbuypanelgems =
+      Message(mainmenu, "Cantbuypanelgems", "gem", "NOT ENOUGH GEMS",
+              "You need more gems for this.", [menu] { menu->CantBuyPanelGemsOK(); });
+  menu->comingSoonItemsPanel = Message(mainmenu, "comingSoonItemsPanel", "lock", "COMING SOON",
+                                       "New vehicles and riders are on their way.", nullptr);
+  menu->purchaseSuccessfulCongrats =
+      Message(mainmenu, "purchaseSuccessfulCongrats", "star", "PURCHASE SUCCESSFUL",
+              "Your pack is in the garage.", nullptr);
+}
