@@ -1,7 +1,6 @@
 #include "menu/GarageRules.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "data/EconomyManager.h"
@@ -38,11 +37,6 @@ PurchaseResult Buy(GameEconomy& catalogue, std::vector<Item>& items, int index, 
 
 }  // namespace
 
-int SaturatingAdd(int a, int b) {
-  const long long sum = (long long)a + b;
-  return int(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int ClampedIndex(int index, int count, std::string_view what) {
   if (index >= 0 && index < count) return index;
@@ -108,8 +102,8 @@ void GrantStorePack(GameEconomy& catalogue, int index) {
   const InAppPack& pack = catalogue.storeItems[size_t(index)];
   EconomyManager::WriteBatch oneSaveWrite(EconomyManager::instance);
   UserStats& user = catalogue.userstats;
-  user.SetUser_Coins(SaturatingAdd(user.User_Coins(), pack.Coins));
-  user.SetUser_Gems(SaturatingAdd(user.User_Gems(), pack.Gems));
+  user.AddUser_Coins(pack.Coins);
+  user.AddUser_Gems(pack.Gems);
   const auto unlock = [&pack](auto& items, const std::vector<int>& ids, std::string_view what) {
     for (int id : ids) {
       if (id < 1 || id > int(items.size())) {

@@ -24,9 +24,6 @@ inline bool ForSale(int price) {
   return price >= 1;
 }
 
-/// `a + b`, held at the int range instead of wrapping (balances only ever grow by gifts).
-int SaturatingAdd(int a, int b);
-
 /// `index` when it is a position of a list of `count` entries; otherwise logs `what` and the
 /// fault and returns the nearest position (0 for an empty list, which callers check first).
 int ClampedIndex(int index, int count, std::string_view what);

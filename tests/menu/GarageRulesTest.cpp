@@ -206,11 +206,4 @@ TEST_F(GarageRulesTest, APackWithANegativePriceIsNotSold) {
   EXPECT_EQ(eco.userstats.User_Coins(), 0);
 }
 
-TEST(SaturatingAdd, HoldsAtTheIntRange) {
-  EXPECT_EQ(SaturatingAdd(2, 3), 5);
-  EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
-  EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
-  EXPECT_EQ(SaturatingAdd(-5, 3), -2);
-}
-
 }  // namespace
