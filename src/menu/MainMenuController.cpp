@@ -20,6 +20,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TweenToggle.h"
 #include "race/IngameTrials.h"
 #include "rewards/ServicesManager.h"
@@ -127,7 +128,8 @@ void MainMenuController::Update() {
 }
 
 void MainMenuController::BackKeyPressed() {
-  if (Shown(loading)) return;  // the race is on its way
+  // Mid-change the screen under the key is on its way out (and the race, once loading).
+  if (transitionRunning_) return;
   // A message over the screen closes first.
   for (GameObject* message : {exitConfirmPanel, unlockModeWarning, congratsChallangePanel,
                               comingSoonMapsPanel, insufficientDiamondsPanel,
@@ -373,6 +375,9 @@ Sequence MainMenuController::LSToModeSelection() {
 
 Sequence MainMenuController::LSToMiS() {
   ToggleFade();
+  if (missionLevelText) {
+    missionLevelText->text = "LEVEL " + std::to_string(Settings::Get(SettingsKeys::CurrentLevel));
+  }
   co_await WaitForSeconds{fadePanelAnimationDelay};
   SetShown(LSPanel, false);
   SetShown(MiSPanel, true);

@@ -5,6 +5,7 @@
 #include "data/EnergyDisplay.h"
 #include "data/GameEconomy.h"
 #include "menu/MainMenuController.h"
+#include "menu/StatusBarPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -63,4 +64,8 @@ void MainMenuController::CloseEnergyPanels() {
   SetShown(insufficientDiamondsPanel, false);
   SetShown(insufficientEnergyPanel, false);
   SetShown(EnergyRefilledPanel, false);
+}
+
+void StatusBarPanel::OnEnable() {
+  if (MainMenuController::instance) MainMenuController::instance->LoadStatusBarData();
 }

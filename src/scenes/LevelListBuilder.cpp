@@ -38,8 +38,10 @@ const ModeLook kModes[3] = {
 
 const char* const kLockCaptions[3] = {"", "Finish 30 Simple levels", "Finish 15 Challenge levels"};
 
-// Level buttons stand this far apart along their list.
+// Level buttons stand this far apart along their list, in a view this wide. The content is one
+// view wider than the row of 30 steps, so the scroll position (n − 1) ÷ 30 centres level n.
 constexpr float kLevelSpacing = 150;
+constexpr float kViewWidth = 1160;
 
 // The Simple list's map pages: the ridge each page shows behind the levels.
 struct MapLook {
@@ -52,7 +54,7 @@ const MapLook kMaps[3] = {{"GREEN RIDGE", Color::Hex(0x2f7d4f), Color::Hex(0x173
 
 // One level button: face with its number, a lock while locked, and three star slots below.
 Button* LevelButton(GameObject* row, int mode, int level, MainMenuController* menu) {
-  const Vec2 at{20 + kLevelSpacing / 2 + float(level - 1) * kLevelSpacing, 24};
+  const Vec2 at{kViewWidth / 2 + float(level - 1) * kLevelSpacing, 24};
   const Color color = kModes[mode].color;
   // The face is white, tinted by the button: the mode's colour while open, grey while locked.
   const RectDef def{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {110, 110}, at};
@@ -92,10 +94,10 @@ Button* LevelButton(GameObject* row, int mode, int level, MainMenuController* me
 ScrollRect* LevelRow(GameObject* parent, int mode, MainMenuController* menu,
                      std::vector<Button*>& buttons, GameObject** viewportOut) {
   GameObject* viewport = CreateUiObject("Levels Viewport", parent,
-                                        RectDef::At({0.5f, 0.5f}, {1160, 300}, {0, -20}));
+                                        RectDef::At({0.5f, 0.5f}, {kViewWidth, 300}, {0, -20}));
   viewport->AddComponent<UiImage>()->color = Color::Hex(0, 0);  // drags anywhere in the view
   viewport->AddComponent<RectMask>();
-  const float width = 40 + kLevelSpacing * menurules::kLevelsPerMode;
+  const float width = kViewWidth + kLevelSpacing * menurules::kLevelsPerMode;
   GameObject* content =
       CreateUiObject("Levels", viewport, {{0, 0}, {0, 1}, {0, 0.5f}, {width, 0}, {}});
   for (int level = 1; level <= menurules::kLevelsPerMode; ++level) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "menu/MainMenuController.h"
+#include "menu/StatusBarPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -104,6 +105,7 @@ void BuildStatusBar(GameObject* mainmenu, MainMenuController* menu) {
                          "0", 30, kWhite, TextAnchor::MiddleRight);
     (i == 0 ? menu->softCurrencyText : menu->hardCurrencyText).push_back(amount);
   }
+  bar->AddComponent<StatusBarPanel>();
   menu->statusBarPanel = bar;
 
   menu->insufficientDiamondsPanel =
