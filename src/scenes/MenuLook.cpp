@@ -113,7 +113,8 @@ GameObject* MessagePopup(GameObject* parent, std::string name, std::string title
 }
 
 void TitleBanner(GameObject* panel, const char* picture, std::string text) {
-  UiImage* banner = Stretched(panel, "Title", RectDef::At({0.5f, 1}, {500, 110}, {0, -20}), picture,
+  // Beside the back button, clear of the status bar along the right of the top edge.
+  UiImage* banner = Stretched(panel, "Title", RectDef::At({0, 1}, {500, 110}, {150, -20}), picture,
                               Picture(picture) ? kWhite : Color::Hex(0xe8412c));
   ShadowedLabel(banner->gameObject(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-110, -36}, {0, 8}},
                 std::move(text), 42);

@@ -29,7 +29,7 @@ GameObject* ToggleBox(GameObject* row, const char* name, std::function<void()> o
 GameObject* SettingRow(GameObject* panel, const char* caption, float y) {
   GameObject* row =
       CreateUiObject(std::string(caption) + " Row", panel, RectDef::At({0.5f, 1}, {760, 90}, {0, y}));
-  Label(row, "Caption", RectDef::At({0, 0.5f}, {300, 50}, {150, 0}), caption, 32, kWhite,
+  Label(row, "Caption", RectDef::At({0, 0.5f}, {290, 50}, {10, 0}), caption, 32, kWhite,
         TextAnchor::MiddleLeft);
   return row;
 }
@@ -77,31 +77,31 @@ void BuildSettingsPanel(GameObject* mainmenu, MainMenuController* menu) {
 
 void BuildStatusBar(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* bar =
-      CreateUiObject("statusBarPanel", mainmenu, RectDef::At({1, 1}, {640, 60}, {-24, -28}));
+      CreateUiObject("statusBarPanel", mainmenu, RectDef::At({1, 1}, {568, 60}, {-24, -28}));
   // Energy: a gauge of eight points, the countdown to the next, and the refill button.
-  UiImage* energy = widgets::Image(bar, "Energy", RectDef::At({0, 0.5f}, {256, 54}),
+  UiImage* energy = widgets::Image(bar, "Energy", RectDef::At({0, 0.5f}, {224, 54}),
                           Color::Hex(0x14213d, 0.78f), nullptr, 27);
-  UiImage* well = widgets::Image(energy->gameObject(), "Gauge", RectDef::At({0, 0.5f}, {150, 22}, {18, 6}),
+  UiImage* well = widgets::Image(energy->gameObject(), "Gauge", RectDef::At({0, 0.5f}, {130, 22}, {16, 6}),
                         Color::Hex(0x05070d, 0.6f), nullptr, 11);
   UiImage* fill = widgets::Image(well->gameObject(), "Fill", RectDef::Stretch(2), Color::Hex(0x59c135),
                         nullptr, 9);
   fill->fillMethod = FillMethod::Horizontal;
   menu->energybarFill = fill;
   menu->energyRefillTimeLeftText =
-      Label(energy->gameObject(), "Countdown", RectDef::At({0, 0.5f}, {150, 22}, {18, -14}), "",
+      Label(energy->gameObject(), "Countdown", RectDef::At({0, 0.5f}, {130, 22}, {16, -14}), "",
             18, kWhite, TextAnchor::MiddleCenter, false);
-  Label(energy->gameObject(), "Caption", RectDef::At({0, 0.5f}, {150, 22}, {18, 6}), "ENERGY", 16,
+  Label(energy->gameObject(), "Caption", RectDef::At({0, 0.5f}, {130, 22}, {16, 6}), "ENERGY", 16,
         kWhite);
   IconButton(energy->gameObject(), "Refill Energy", RectDef::At({1, 0.5f}, {50, 50}, {-30, 0}),
              Color::Hex(0x59c135), "gem", [menu] { menu->BuyEnergyUsingHardCurrency(); });
 
   const char* icons[2] = {"coin", "gem"};
   for (int i = 0; i < 2; ++i) {
-    RectDef pill = RectDef::At({0, 0.5f}, {176, 54}, {float(272 + i * 192), 0});
+    RectDef pill = RectDef::At({0, 0.5f}, {160, 54}, {float(240 + i * 168), 0});
     UiImage* back =
         widgets::Image(bar, i == 0 ? "Coins" : "Gems", pill, Color::Hex(0x14213d, 0.78f), nullptr, 27);
     widgets::Image(back->gameObject(), "Icon", RectDef::At({0, 0.5f}, {60, 60}, {-10, 0}), kWhite, icons[i]);
-    Text* amount = Label(back->gameObject(), "Amount", RectDef::At({1, 0.5f}, {110, 46}, {-18, 0}),
+    Text* amount = Label(back->gameObject(), "Amount", RectDef::At({1, 0.5f}, {100, 46}, {-16, 0}),
                          "0", 30, kWhite, TextAnchor::MiddleRight);
     (i == 0 ? menu->softCurrencyText : menu->hardCurrencyText).push_back(amount);
   }
