@@ -270,7 +270,7 @@ Sequence MainMenuController::MapChange(bool changeToNext) {
 }
 
 void MainMenuController::StartMission_FromLevelSelection(int index) {
-  if (TransitionRunning()) return;
+  if (TransitionRunning()) return;  // the level stays as it was
   PlaySound(Button_Sound);
   ResetFreeTrial(2);
   const int unlocked = modeType == 0   ? LevelsUnlocked

@@ -168,7 +168,8 @@ void MainMenuController::BackKeyPressed() {
 // --- Transitions ---
 
 bool MainMenuController::BeginTransition(Sequence sequence) {
-  // A second change while one waits would leave two panels showing, or none.
+  // A second change while one waits would leave two panels showing, or none: that press is
+  // ignored, its sound and analytics too.
   if (transitionRunning_) return false;
   transitionRunning_ = true;
   StartCoroutine(std::move(sequence));
@@ -176,31 +177,27 @@ bool MainMenuController::BeginTransition(Sequence sequence) {
 }
 
 void MainMenuController::PlayButton() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(MMToCS())) return;
   PlaySound(play_ButtonSound);
   PlayMusic(characterSelectionSound);
   Analytics::LogEvent("MainMenuEvents", "ButtonClicked", "PlayButton");
   garageFromLevelList_ = false;
-  BeginTransition(MMToCS());
 }
 
 void MainMenuController::BackToMM() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(CSToMM())) return;
   PlaySound(Button_Sound);
   PlayMusic(menuSound);
-  BeginTransition(CSToMM());
 }
 
 void MainMenuController::CharacterSelection_To_Vehicleselection() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(CSToVS())) return;
   PlaySound(Button_Sound);
-  BeginTransition(CSToVS());
 }
 
 void MainMenuController::VehicleSelection_To_CharacetrSelection() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(VSToCS())) return;
   PlaySound(Button_Sound);
-  BeginTransition(VSToCS());
 }
 
 void MainMenuController::VehicleSelection_To_ModesSelection() {
@@ -208,62 +205,53 @@ void MainMenuController::VehicleSelection_To_ModesSelection() {
 }
 
 void MainMenuController::ModeSelection_To_Vehicleselection() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(ModeSelectionToVS())) return;
   PlaySound(Button_Sound);
-  BeginTransition(ModeSelectionToVS());
 }
 
 void MainMenuController::LevelSelection_To_Modeselection() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(LSToModeSelection())) return;
   PlaySound(Button_Sound);
-  BeginTransition(LSToModeSelection());
 }
 
 void MainMenuController::SelectMissionButtonClicked() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(LSToMiS())) return;
   PlaySound(Button_Sound);
-  BeginTransition(LSToMiS());
 }
 
 void MainMenuController::SelectMissionBackButtonClicked() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(MiSToLS())) return;
   PlaySound(Button_Sound);
-  BeginTransition(MiSToLS());
 }
 
 void MainMenuController::LevelSelection_To_Char_Selection(int index) {
-  if (transitionRunning_) return;
+  if (!BeginTransition(LSToCS())) return;
   PlaySound(Button_Sound);
   Settings::Set(SettingsKeys::CurrentLevel,
                 menurules::PlayableLevel(index, LevelsUnlocked,
                                          Settings::HasKey(SettingsKeys::TrialLevel.name)));
   garageFromLevelList_ = true;
-  BeginTransition(LSToCS());
 }
 
 void MainMenuController::CharacterSelection_To_LevelSelection() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(CSToLS())) return;
   PlaySound(Button_Sound);
-  BeginTransition(CSToLS());
 }
 
 void MainMenuController::LevelSelection_To_Vehicleselection() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(LSToVS())) return;
   PlaySound(Button_Sound);
   garageFromLevelList_ = true;
-  BeginTransition(LSToVS());
 }
 
 void MainMenuController::VehicleSelection_To_LevelSelection() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(VSToLS())) return;
   PlaySound(Button_Sound);
-  BeginTransition(VSToLS());
 }
 
 void MainMenuController::MainMenuToModeSelection() {
-  if (transitionRunning_) return;
+  if (!BeginTransition(MMTOMS())) return;
   Log::Line("ModeSelectionOpen");
-  BeginTransition(MMTOMS());
 }
 
 Sequence MainMenuController::MMToCS() {

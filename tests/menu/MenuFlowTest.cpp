@@ -149,27 +149,29 @@ TEST_F(MenuFlowTest, APanelChangeUnderWayIgnoresTheNextOne) {
   struct Case {
     const char* name;
     std::vector<const char*> path;
-    const char* press;  // the button that starts the first change
+    const char* press;      // the button that starts the first change
+    const char* sameFrame;  // a second finger's tap in the same frame, if any
+    bool backKey;           // the back key during the change
     const char* screen;
     int sceneAfter;
   };
   const Case cases[] = {
       {"back key in the Challenge list's opening fade",
        {"Play Button", kCharacterNext, kVehicleNext},
-       "CHALLENGE",
-       "LSPanelChallangeMode",
-       0},
+       "CHALLENGE", nullptr, true, "LSPanelChallangeMode", 0},
       {"back key in the Challenge list's closing fade",
        {"Play Button", kCharacterNext, kVehicleNext, "CHALLENGE"},
-       "Back",
-       "ModesPanel",
-       0},
-      {"back key while Play fades", {}, "Play Button", "CSPanel", 0},
+       "Back", nullptr, true, "ModesPanel", 0},
+      {"back key while Play fades", {}, "Play Button", nullptr, true, "CSPanel", 0},
       {"back key while a race loads",
        {"Play Button", kCharacterNext, kVehicleNext, "SIMPLE"},
-       "Level 30",
-       "",
-       1},
+       "Level 30", nullptr, true, "", 1},
+      {"two fingers on Simple and Back at once",
+       {"Play Button", kCharacterNext, kVehicleNext},
+       "SIMPLE", "Back", false, "LSPanel", 0},
+      {"two fingers on Mission and Garage at once",
+       {"Play Button", kCharacterNext, kVehicleNext, "SIMPLE"},
+       "Mission", "Garage", false, "MiSPanel", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,10 +180,11 @@ TEST_F(MenuFlowTest, APanelChangeUnderWayIgnoresTheNextOne) {
     for (const char* button : c.path) Press(Way::Mouse, button);
     RunFor(6);  // a list glides to its newest level
     Tap(c.press);
-    RunFor(0.2);
-    PressBack();
-    RunFor(0.1);
-    PressBack();
+    if (c.sameFrame) Tap(c.sameFrame);
+    if (c.backKey) {
+      RunFor(0.2);
+      PressBack();
+    }
     RunFor(5);
     EXPECT_EQ(world.scenes().activeBuildIndex(), c.sceneAfter);
     if (c.sceneAfter != 0) continue;
@@ -191,6 +194,73 @@ TEST_F(MenuFlowTest, APanelChangeUnderWayIgnoresTheNextOne) {
     EXPECT_FALSE(MainMenuController::instance->TransitionRunning());
     EXPECT_EQ(Events("MainMenuEvents", "ButtonClicked", "PlayButton"), 1) << "the press taken";
   }
+}
+
+// Leaving the garage shows the equipped item again, unless a trial ride keeps the browsed one.
+TEST_F(MenuFlowTest, LeavingTheGarageShowsTheEquippedItemUnlessATrialIsPending) {
+  struct Case {
+    const char* name;
+    bool character;  // leaving character selection, else vehicle selection
+    bool trial;
+    int shownAfter;  // 1-based
+  };
+  const Case cases[] = {
+      {"vehicles, no trial", false, false, 1},
+      {"vehicles, trial vehicle pending", false, true, 3},
+      {"riders, no trial", true, false, 1},
+      {"riders, trial rider pending", true, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loading::splashShownOnce = true;
+    LoadMenu();
+    MainMenuController& menu = *MainMenuController::instance;
+    std::vector<GameObject*> showcase;
+    for (int i = 0; i < 3; ++i) {
+      showcase.push_back(world.CreateObject("Showcase " + std::to_string(i)));
+      showcase.back()->SetActive(false);
+    }
+    (c.character ? menu.characterobjects : menu.itemsObjects) = showcase;
+    RunFor(0.5);
+    Press(Way::Mouse, "Play Button");
+    if (!c.character) Press(Way::Mouse, kCharacterNext);
+    // The player browses to the third item; a trial of it may be pending.
+    int& shown = c.character ? menu.CharactercurrentItemId : menu.currentItemId;
+    showcase[size_t(shown - 1)]->SetActive(false);
+    shown = 3;
+    showcase[2]->SetActive(true);
+    if (c.trial) Settings::Set(c.character ? Keys::TrialCharacter : Keys::TrialVehicle, 2);
+    Press(Way::Mouse, c.character ? kCharacterNext : kVehicleNext);
+    EXPECT_EQ(shown, c.shownAfter);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(showcase[size_t(i)]->activeSelf(), i == c.shownAfter - 1) << i;
+    }
+    Settings::DeleteKey(Keys::TrialCharacter.name);
+    Settings::DeleteKey(Keys::TrialVehicle.name);
+  }
+}
+
+TEST_F(MenuFlowTest, TheMainScreenLinksOpenOnlyTheirConfiguredAddress) {
+  EnterMenu();
+  MainMenuController& menu = *MainMenuController::instance;
+  std::vector<std::string> opened;
+  menu.openAddress = [&](const std::string& a) { opened.push_back(a); };
+  Tap("Rate Us");
+  Tap("More Games");
+  Tap("Privacy");
+  EXPECT_TRUE(opened.empty()) << "no address configured";
+  EXPECT_EQ(Events("MainMenuEvents", "ButtonClicked", "RateUs"), 1);
+  EXPECT_EQ(Events("MainMenuEvents", "ButtonClicked", "MoreApps"), 1);
+  menu.storeRatingAddress = "https://example.org/rate";
+  menu.developerPageAddress = "https://example.org/maker";
+  menu.privacyPolicyAddress = "https://example.org/privacy";
+  Tap("Rate Us");
+  Tap("More Games");
+  Tap("Privacy");
+  Tap("Share");
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/rate", "https://example.org/maker",
+                                              "https://example.org/privacy"}));
+  EXPECT_EQ(Events("MainMenuEvents", "ButtonClicked", "ShareClicked"), 1);
 }
 
 TEST_F(MenuFlowTest, StoredNumbersOutsideTheirRangeAreHeldInside) {
