@@ -127,7 +127,8 @@ Sequence MainMenuController::ModeSelectionToLS() {
   lerpLevelsScroller = true;
   inVehicleSelection = false;
   if (LevelsUnlocked != 1) {
-    targetLevelsScrollerPosition = menurules::ScrollTarget(LevelsUnlocked, menurules::kLevelsPerMode);
+    targetLevelsScrollerPosition =
+        menurules::ScrollTarget(LevelsUnlocked, menurules::kLevelsPerMode);
   }
   EndTransition();
 }
@@ -276,9 +277,9 @@ void MainMenuController::StartMission_FromLevelSelection(int index) {
   const int unlocked = modeType == 0   ? LevelsUnlocked
                        : modeType == 1 ? LevelsUnlockedChallangeMode
                                        : LevelsUnlockedMultiplayereMode;
-  Settings::Set(SettingsKeys::CurrentLevel,
-                menurules::PlayableLevel(index, unlocked,
-                                         Settings::HasKey(SettingsKeys::TrialLevel.name)));
+  Settings::Set(
+      SettingsKeys::CurrentLevel,
+      menurules::PlayableLevel(index, unlocked, Settings::HasKey(SettingsKeys::TrialLevel.name)));
   LoadLevel(modeType == 0 ? 1 : 2);
 }
 

@@ -95,15 +95,16 @@ void MainMenuController::Start() {
     firstMainMenu = false;
     Analytics::LogEvent("MainMenuEvents", "DesignEvent", "MainScreen-First");
   }
-  currentItemId = menurules::ClampedIndex(EquippedVehicle(), int(itemsObjects.size()),
-                                          "Equipped vehicle") + 1;
+  currentItemId =
+      menurules::ClampedIndex(EquippedVehicle(), int(itemsObjects.size()), "Equipped vehicle") + 1;
   if (currentItemId - 1 < int(itemsObjects.size())) {
     SetShown(itemsObjects[size_t(currentItemId - 1)], true);
   }
   SetItemInfo(currentItemId - 1);
-  CharactercurrentItemId = menurules::ClampedIndex(EquippedCharacter(),
-                                                   int(characterobjects.size()),
-                                                   "Equipped character") + 1;
+  CharactercurrentItemId =
+      menurules::ClampedIndex(EquippedCharacter(), int(characterobjects.size()),
+                              "Equipped character") +
+      1;
   ShowCharacter(CharactercurrentItemId - 1);
   SetShown(CharacterSelectionContainer, true);
   if (showLevelSelection) {
@@ -131,10 +132,10 @@ void MainMenuController::BackKeyPressed() {
   // Mid-change the screen under the key is on its way out (and the race, once loading).
   if (transitionRunning_) return;
   // A message over the screen closes first.
-  for (GameObject* message : {exitConfirmPanel, unlockModeWarning, congratsChallangePanel,
-                              comingSoonMapsPanel, insufficientDiamondsPanel,
-                              insufficientEnergyPanel, EnergyRefilledPanel,
-                              rewardedVideoNotAvailablePanel}) {
+  for (GameObject* message :
+       {exitConfirmPanel, unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel,
+        insufficientDiamondsPanel, insufficientEnergyPanel, EnergyRefilledPanel,
+        rewardedVideoNotAvailablePanel}) {
     if (Shown(message)) {
       SetShown(message, false);
       return;
@@ -311,7 +312,8 @@ Sequence MainMenuController::VSToCS() {
   ToggleFade();
   inVehicleSelection = false;
   const int voice = CharactercurrentItemId - 1;
-  if (voice >= 0 && voice < int(Characters_Sound.size())) PlaySound(Characters_Sound[size_t(voice)]);
+  if (voice >= 0 && voice < int(Characters_Sound.size()))
+    PlaySound(Characters_Sound[size_t(voice)]);
   EndTransition();
 }
 

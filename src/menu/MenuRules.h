@@ -13,7 +13,9 @@ inline constexpr int kLevelsPerMode = 30;
 inline constexpr int kChallangeOpensAt = 30;
 inline constexpr int kMultiplayerOpensAt = 15;
 
-inline bool ChallangeOpen(int levelsUnlocked) { return levelsUnlocked >= kChallangeOpensAt; }
+inline bool ChallangeOpen(int levelsUnlocked) {
+  return levelsUnlocked >= kChallangeOpensAt;
+}
 inline bool MultiplayerOpen(int challangeUnlocked) {
   return challangeUnlocked >= kMultiplayerOpensAt;
 }

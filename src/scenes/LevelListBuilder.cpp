@@ -63,10 +63,10 @@ Button* LevelButton(GameObject* row, int mode, int level, MainMenuController* me
   widgets::Image(row, "Level Base", baseDef, Color::Hex(0x0b1020, 0.5f), nullptr, 22);
   UiImage* face = widgets::Image(row, "Level " + std::to_string(level), def, kWhite, nullptr, 22);
   widgets::Image(face->gameObject(), "Shine", {{0, 1}, {1, 1}, {0.5f, 1}, {-14, 40}, {0, -7}},
-        Color::Hex(0xffffff, 0.18f), nullptr, 14);
+                 Color::Hex(0xffffff, 0.18f), nullptr, 14);
   ShadowedLabel(face->gameObject(), "Number", RectDef::Stretch(), std::to_string(level), 52);
-  UiImage* lock =
-      widgets::Image(face->gameObject(), "Lock", RectDef::At({1, 0}, {50, 50}, {12, -10}), kWhite, "lock");
+  UiImage* lock = widgets::Image(face->gameObject(), "Lock",
+                                 RectDef::At({1, 0}, {50, 50}, {12, -10}), kWhite, "lock");
   lock->raycastTarget = false;
 
   GameObject* starRow =
@@ -110,7 +110,8 @@ ScrollRect* LevelRow(GameObject* parent, int mode, MainMenuController* menu,
   return scroll;
 }
 
-GameObject* LevelScreen(GameObject* mainmenu, MainMenuController* menu, int mode, const char* name) {
+GameObject* LevelScreen(GameObject* mainmenu, MainMenuController* menu, int mode,
+                        const char* name) {
   GameObject* panel = HiddenScreen(mainmenu, name);
   TitleBanner(panel, kModes[mode].banner, std::string(kModes[mode].title) + " LEVELS");
   BackButton(panel, [menu] { menu->LevelSelection_To_Modeselection(); });
@@ -123,8 +124,8 @@ void BuildSimpleList(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* pages =
       CreateUiObject("Maps", panel, RectDef::At({0.5f, 0.5f}, {1220, 440}, {0, -50}));
   for (int m = 0; m < 3; ++m) {
-    UiImage* page = widgets::Image(pages, std::string("Map ") + std::to_string(m + 1), RectDef::Stretch(),
-                          kMaps[m].bottom, nullptr, 34);
+    UiImage* page = widgets::Image(pages, std::string("Map ") + std::to_string(m + 1),
+                                   RectDef::Stretch(), kMaps[m].bottom, nullptr, 34);
     GameObject* bands = CreateUiObject("Sky", page->gameObject(), RectDef::Stretch(10));
     Gradient(bands, kMaps[m].top, kMaps[m].bottom, 10);
     ShadowedLabel(page->gameObject(), "Name", RectDef::At({0.5f, 1}, {600, 44}, {0, -30}),
@@ -132,8 +133,8 @@ void BuildSimpleList(GameObject* mainmenu, MainMenuController* menu) {
     page->gameObject()->SetActive(m == 0);
     menu->maps.push_back(page->gameObject());
   }
-  GameObject* holder = CreateUiObject("Levels Holder", panel,
-                                      RectDef::At({0.5f, 0.5f}, {1220, 440}, {0, -50}));
+  GameObject* holder =
+      CreateUiObject("Levels Holder", panel, RectDef::At({0.5f, 0.5f}, {1220, 440}, {0, -50}));
   GameObject* viewport = nullptr;
   menu->levelsScrollRect = LevelRow(holder, 0, menu, menu->levels, &viewport);
   menu->SimpleLevelsViewPort = viewport;
@@ -141,14 +142,14 @@ void BuildSimpleList(GameObject* mainmenu, MainMenuController* menu) {
   auto* trigger = viewport->AddComponent<EventTrigger>();
   trigger->On(PointerEventType::BeginDrag).AddListener([menu] { menu->scollerValueChanged(); });
   menu->levelsScrollRectViewport = trigger;
-  IconButton(holder, "Previous Map", RectDef::At({0, 1}, {76, 76}, {22, -20}),
-             Color::Hex(0x3a7bd5), "arrow_left", [menu] { menu->PreviousMap(); });
+  IconButton(holder, "Previous Map", RectDef::At({0, 1}, {76, 76}, {22, -20}), Color::Hex(0x3a7bd5),
+             "arrow_left", [menu] { menu->PreviousMap(); });
   IconButton(holder, "Next Map", RectDef::At({1, 1}, {76, 76}, {-22, -20}), Color::Hex(0x3a7bd5),
              "arrow_right", [menu] { menu->NextMap(); });
 
   // The page turn's cover over the board.
-  UiImage* cover = widgets::Image(holder, "fadePanelMaps", RectDef::Stretch(), Color::Hex(0x05070d), nullptr,
-                         34);
+  UiImage* cover = widgets::Image(holder, "fadePanelMaps", RectDef::Stretch(), Color::Hex(0x05070d),
+                                  nullptr, 34);
   auto* turn = cover->gameObject()->AddComponent<TweenToggle>();
   turn->scale = false;
   turn->fade = true;
@@ -161,9 +162,8 @@ void BuildSimpleList(GameObject* mainmenu, MainMenuController* menu) {
                 "MISSION", 34, [menu] { menu->SelectMissionButtonClicked(); });
   PictureButton(panel, "Garage", RectDef::At({0.5f, 0}, {260, 84}, {150, 22}), "button_blue",
                 "GARAGE", 34, [menu] { menu->LevelSelection_To_Vehicleselection(); });
-  menu->comingSoonMapsPanel =
-      MessagePopup(mainmenu, "comingSoonMapsPanel", "COMING SOON",
-                   "New ridges are on their way. Keep riding!", "OK");
+  menu->comingSoonMapsPanel = MessagePopup(mainmenu, "comingSoonMapsPanel", "COMING SOON",
+                                           "New ridges are on their way. Keep riding!", "OK");
   menu->LSPanel = panel;
 }
 
@@ -172,12 +172,12 @@ void BuildOtherList(GameObject* mainmenu, MainMenuController* menu, int mode) {
                                   mode == 1 ? "LSPanelChallangeMode" : "LSPanelMultiPlayereMode");
   GameObject* board =
       widgets::Image(panel, "Board", RectDef::At({0.5f, 0.5f}, {1220, 440}, {0, -50}),
-            Color::Hex(0x14213d, 0.62f), nullptr, 34)
+                     Color::Hex(0x14213d, 0.62f), nullptr, 34)
           ->gameObject();
   GameObject* viewport = nullptr;
-  ScrollRect* list = LevelRow(board, mode, menu,
-                              mode == 1 ? menu->levelsChallangeMode : menu->levelsMultiplayerMode,
-                              &viewport);
+  ScrollRect* list =
+      LevelRow(board, mode, menu,
+               mode == 1 ? menu->levelsChallangeMode : menu->levelsMultiplayerMode, &viewport);
   // A drag takes the list from its glide.
   list->onValueChanged.AddListener([menu, mode](Vec2) {
     (mode == 1 ? menu->startLerpForChallangeLevelSelection
@@ -197,12 +197,12 @@ void BuildMissionPanel(GameObject* mainmenu, MainMenuController* menu) {
   TitleBanner(panel, "banner_blue", "MISSION");
   BackButton(panel, [menu] { menu->SelectMissionBackButtonClicked(); });
   UiImage* card = widgets::Image(panel, "Card", RectDef::At({0.5f, 0.5f}, {760, 380}, {0, -40}),
-                        Color::Hex(0x14213d, 0.8f), nullptr, 34);
+                                 Color::Hex(0x14213d, 0.8f), nullptr, 34);
   widgets::Image(card->gameObject(), "Bike", RectDef::At({0.5f, 1}, {220, 140}, {0, -30}), kWhite,
-        "motorbike");
-  menu->missionLevelText = ShadowedLabel(
-      card->gameObject(), "Level", RectDef::At({0.5f, 0.5f}, {700, 56}, {0, -20}), "LEVEL 1", 46,
-      kGold);
+                 "motorbike");
+  menu->missionLevelText =
+      ShadowedLabel(card->gameObject(), "Level", RectDef::At({0.5f, 0.5f}, {700, 56}, {0, -20}),
+                    "LEVEL 1", 46, kGold);
   Label(card->gameObject(), "Goal", RectDef::At({0.5f, 0.5f}, {700, 40}, {0, -76}),
         "Reach the finish line. Flips earn stunt points.", 26, kWhite, TextAnchor::MiddleCenter,
         false);
@@ -222,20 +222,20 @@ void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
     const RectDef at = RectDef::At({0.5f, 0.5f}, {340, 400}, {float(m - 1) * 390, -50});
     RectDef baseDef = at;
     baseDef.position = at.position + Vec2{0, -10};
-    widgets::Image(panel, std::string(look.title) + " Base", baseDef, Color::Hex(0x0b1020, 0.5f), nullptr,
-          30);
+    widgets::Image(panel, std::string(look.title) + " Base", baseDef, Color::Hex(0x0b1020, 0.5f),
+                   nullptr, 30);
     // The card catches presses; its first child is the open look, its second the locked one.
     UiImage* card = widgets::Image(panel, look.title, at, Color::Hex(0, 0), nullptr, 30);
     UiImage* open =
         widgets::Image(card->gameObject(), "Unlocked", RectDef::Stretch(), look.color, nullptr, 30);
-    UiImage* locked =
-        widgets::Image(card->gameObject(), "Locked", RectDef::Stretch(), Color::Hex(0x59616e), nullptr, 30);
+    UiImage* locked = widgets::Image(card->gameObject(), "Locked", RectDef::Stretch(),
+                                     Color::Hex(0x59616e), nullptr, 30);
     open->SetEnabled(m == 0);
     locked->SetEnabled(m != 0);
     widgets::Image(card->gameObject(), "Shine", {{0, 1}, {1, 1}, {0.5f, 1}, {-28, 120}, {0, -14}},
-          Color::Hex(0xffffff, 0.14f), nullptr, 24);
-    widgets::Image(card->gameObject(), "Picture", RectDef::At({0.5f, 1}, {250, 170}, {0, -40}), kWhite,
-          look.picture);
+                   Color::Hex(0xffffff, 0.14f), nullptr, 24);
+    widgets::Image(card->gameObject(), "Picture", RectDef::At({0.5f, 1}, {250, 170}, {0, -40}),
+                   kWhite, look.picture);
     ShadowedLabel(card->gameObject(), "Name", RectDef::At({0.5f, 0}, {330, 56}, {0, 120}),
                   look.title, 44);
     Label(card->gameObject(), "Blurb", RectDef::At({0.5f, 0}, {330, 34}, {0, 76}), look.blurb, 22,
@@ -243,12 +243,12 @@ void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
     Button* button = AddButton(card->gameObject(), open, [menu, m] { menu->SelectModeButton(m); });
     button->pressedColor = {0.85f, 0.85f, 0.85f, 1};
     if (m == 0) continue;
-    UiImage* lock = widgets::Image(card->gameObject(), "Lock", RectDef::At({0.5f, 1}, {120, 120}, {0, -60}),
-                          kWhite, "lock");
+    UiImage* lock = widgets::Image(card->gameObject(), "Lock",
+                                   RectDef::At({0.5f, 1}, {120, 120}, {0, -60}), kWhite, "lock");
     lock->raycastTarget = false;
     UiImage* caption =
         widgets::Image(lock->gameObject(), "Caption", RectDef::At({0.5f, 0}, {300, 40}, {0, -214}),
-              Color::Hex(0x14213d, 0.75f), nullptr, 20);
+                       Color::Hex(0x14213d, 0.75f), nullptr, 20);
     Label(caption->gameObject(), "Text", RectDef::Stretch(), kLockCaptions[m], 22, kGold,
           TextAnchor::MiddleCenter, false);
     if (m == 1) {
@@ -278,9 +278,9 @@ void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* congrats = Popup(mainmenu, "congratsChallangePanel", {960, 400}, &c);
   for (int s = 0; s < 3; ++s) {
     widgets::Image(c, "Star",
-          RectDef::At({0.5f, 1}, {s == 1 ? 96.0f : 72.0f, s == 1 ? 96.0f : 72.0f},
-                      {float(s - 1) * 96, s == 1 ? -24.0f : -40.0f}),
-          kWhite, "star");
+                   RectDef::At({0.5f, 1}, {s == 1 ? 96.0f : 72.0f, s == 1 ? 96.0f : 72.0f},
+                               {float(s - 1) * 96, s == 1 ? -24.0f : -40.0f}),
+                   kWhite, "star");
   }
   ShadowedLabel(c, "Title", RectDef::At({0.5f, 1}, {860, 60}, {0, -150}), "CONGRATULATIONS!", 48,
                 kGold);

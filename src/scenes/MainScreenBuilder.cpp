@@ -22,8 +22,8 @@ void BuildExitConfirm(GameObject* mainmenu, MainMenuController* menu) {
         false);
   PictureButton(p, "Quit", RectDef::At({0.5f, 0}, {250, 96}, {-150, 36}), "button_red", "QUIT", 38,
                 [menu] { menu->ExitConfirmed(); });
-  PictureButton(p, "Stay", RectDef::At({0.5f, 0}, {250, 96}, {150, 36}), "button_green", "STAY",
-                38, [menu] { menu->ExitCancelled(); });
+  PictureButton(p, "Stay", RectDef::At({0.5f, 0}, {250, 96}, {150, 36}), "button_green", "STAY", 38,
+                [menu] { menu->ExitCancelled(); });
   confirm->SetActive(false);
   menu->exitConfirmPanel = confirm;
 }
@@ -58,7 +58,8 @@ void BuildMainScreen(GameObject* mainmenu, MainMenuController* menu) {
   Button* play = PictureButton(
       pulse, "Play Button", RectDef::Stretch(), "button_green", "PLAY", 76,
       [menu] { menu->PlayButton(); }, 30);
-  widgets::Image(play->gameObject(), "Icon", RectDef::At({0, 0.5f}, {64, 64}, {44, 4}), kWhite, "play");
+  widgets::Image(play->gameObject(), "Icon", RectDef::At({0, 0.5f}, {64, 64}, {44, 4}), kWhite,
+                 "play");
 
   ActionButton(panel, "Settings", -400, Color::Hex(0x3a7bd5), "settings", "SETTINGS",
                [menu] { menu->ShowSettings(); });

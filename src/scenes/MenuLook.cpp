@@ -5,6 +5,7 @@
 #include "menu/PlayUIAnim.h"
 #include "menu/RotateLoading.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/BannerKeepOut.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenToggle.h"
@@ -53,7 +54,8 @@ void Gradient(GameObject* parent, Color top, Color bottom, int bands) {
   for (int i = 0; i < bands; ++i) {
     float y0 = float(i) / float(bands), y1 = float(i + 1) / float(bands);
     RectDef band{{0, 1 - y1}, {1, 1 - y0}, {0.5f, 0.5f}, {0, 1}, {}};
-    widgets::Image(parent, "Band", band, Color::Lerp(top, bottom, (float(i) + 0.5f) / float(bands)));
+    widgets::Image(parent, "Band", band,
+                   Color::Lerp(top, bottom, (float(i) + 0.5f) / float(bands)));
   }
 }
 
@@ -67,14 +69,15 @@ GameObject* Spinner(GameObject* parent, const RectDef& def, Color color) {
     RectDef at =
         RectDef::At({0.5f, 0.5f}, {dot, dot}, {radius * std::cos(a), radius * std::sin(a)});
     // The dots fade behind the leading one, which the spinner turns clockwise.
-    widgets::Image(spinner, "Dot", at, color.WithAlpha(1.0f - 0.85f * float(i) / float(dots)), nullptr,
-          dot / 2);
+    widgets::Image(spinner, "Dot", at, color.WithAlpha(1.0f - 0.85f * float(i) / float(dots)),
+                   nullptr, dot / 2);
   }
   return spinner;
 }
 
 GameObject* FadeCover(GameObject* parent, std::string name) {
-  UiImage* cover = widgets::Image(parent, std::move(name), RectDef::Stretch(), Color::Hex(0x05070d));
+  UiImage* cover =
+      widgets::Image(parent, std::move(name), RectDef::Stretch(), Color::Hex(0x05070d));
   auto* toggle = cover->gameObject()->AddComponent<TweenToggle>();
   toggle->scale = false;
   toggle->fade = true;
@@ -86,12 +89,13 @@ GameObject* FadeCover(GameObject* parent, std::string name) {
 }
 
 GameObject* Popup(GameObject* parent, std::string name, Vec2 size, GameObject** panelOut) {
-  UiImage* dim = widgets::Image(parent, std::move(name), RectDef::Stretch(), Color::Hex(0x05070d, 0.6f));
+  UiImage* dim =
+      widgets::Image(parent, std::move(name), RectDef::Stretch(), Color::Hex(0x05070d, 0.6f));
   UiImage* rim = widgets::Image(dim->gameObject(), "Panel", RectDef::At({0.5f, 0.5f}, size),
-                       Color::Hex(0x4a6fa5), nullptr, 34);
+                                Color::Hex(0x4a6fa5), nullptr, 34);
   widgets::Image(rim->gameObject(), "Face", RectDef::Stretch(8), Color::Hex(0x1d2b44), nullptr, 28);
   widgets::Image(rim->gameObject(), "Shine", {{0, 1}, {1, 1}, {0.5f, 1}, {-40, 70}, {0, -16}},
-        Color::Hex(0xffffff, 0.06f), nullptr, 22);
+                 Color::Hex(0xffffff, 0.06f), nullptr, 22);
   *panelOut = rim->gameObject();
   return dim->gameObject();
 }
@@ -118,6 +122,8 @@ void TitleBanner(GameObject* panel, const char* picture, std::string text) {
                               Picture(picture) ? kWhite : Color::Hex(0xe8412c));
   ShadowedLabel(banner->gameObject(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-110, -36}, {0, 8}},
                 std::move(text), 42);
+  // An ad banner along the top keeps clear of the screen's name.
+  banner->gameObject()->AddComponent<BannerKeepOut>();
 }
 
 Button* BackButton(GameObject* panel, std::function<void()> onClick) {

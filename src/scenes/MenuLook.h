@@ -29,8 +29,7 @@ engine::Text* OutlinedTitle(engine::GameObject* parent, std::string name,
 // top, so the label sits a little high.
 engine::Button* PictureButton(engine::GameObject* parent, std::string name,
                               const engine::RectDef& def, const char* picture, std::string label,
-                              float fontSize, std::function<void()> onClick,
-                              float labelShift = 0);
+                              float fontSize, std::function<void()> onClick, float labelShift = 0);
 
 // Vertical bands from `top` to `bottom`, filling the parent.
 void Gradient(engine::GameObject* parent, engine::Color top, engine::Color bottom, int bands);

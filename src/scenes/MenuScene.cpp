@@ -13,10 +13,12 @@
 #include "menu/loading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/Music.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/device/OpenAddress.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HillRow.h"
 #include "platform/render/Parallax.h"
@@ -24,14 +26,12 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/TerrainRenderer.h"
 #include "platform/render/VehicleArt.h"
-#include "platform/device/OpenAddress.h"
-#include "platform/audio/Music.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAnimation.h"
 #include "platform/ui/TweenToggle.h"
@@ -39,9 +39,9 @@
 #include "platform/ui/UiImage.h"
 #include "race/IngameTrials.h"
 #include "scenes/KeptSingletons.h"
-#include "scenes/Scenery.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuScreens.h"
+#include "scenes/Scenery.h"
 #include "scenes/WidgetBuilders.h"
 
 using namespace engine;
@@ -61,7 +61,6 @@ using namespace menulook;
 
 // World sorting layers, back to front.
 constexpr int kSky = -30, kFar = -20, kMid = -15, kNear = -10, kGround = 0, kProps = 10;
-
 
 // --- The hillside behind the menu ---
 
@@ -274,7 +273,6 @@ void RevealCover(GameObject* mainmenu) {
   clear->onComplete.AddListener([object] { object->SetActive(false); });
 }
 
-
 // Until the garage's own screens are built here, plain stand-ins let a player (and the flows)
 // pass through character and vehicle selection. Only what is still missing is made.
 void BuildGarageStandIns(GameObject* mainmenu, MainMenuController* menu) {
@@ -381,7 +379,8 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   GameObject* mainmenu = CreateUiObject("Mainmenu", canvas, RectDef::Stretch());
   BuildMainScreen(mainmenu, menu);
 
-  // ---- The garage's screens: character and vehicle selection with their showcases. ----
+  // ---- The garage's screens: character and vehicle selection with their showcases, built by
+  // the garage's own builder right here. The stand-ins then fill only what it left unset. ----
   BuildGarageStandIns(mainmenu, menu);
 
   BuildModeSelection(mainmenu, menu);

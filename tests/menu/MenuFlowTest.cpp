@@ -29,9 +29,15 @@ const char* WayName(Way way) {
 }
 
 // The screens of the menu: one of them shows at a time.
-const char* const kScreens[] = {"MMPanel",  "CSPanel", "VSPanel",
-                                "ModesPanel", "LSPanel", "LSPanelChallangeMode",
-                                "LSPanelMultiPlayereMode", "MiSPanel", "Loading"};
+const char* const kScreens[] = {"MMPanel",
+                                "CSPanel",
+                                "VSPanel",
+                                "ModesPanel",
+                                "LSPanel",
+                                "LSPanelChallangeMode",
+                                "LSPanelMultiPlayereMode",
+                                "MiSPanel",
+                                "Loading"};
 
 class MenuFlowTest : public MenuSceneFixture {
  protected:
@@ -158,20 +164,40 @@ TEST_F(MenuFlowTest, APanelChangeUnderWayIgnoresTheNextOne) {
   const Case cases[] = {
       {"back key in the Challenge list's opening fade",
        {"Play Button", kCharacterNext, kVehicleNext},
-       "CHALLENGE", nullptr, true, "LSPanelChallangeMode", 0},
+       "CHALLENGE",
+       nullptr,
+       true,
+       "LSPanelChallangeMode",
+       0},
       {"back key in the Challenge list's closing fade",
        {"Play Button", kCharacterNext, kVehicleNext, "CHALLENGE"},
-       "Back", nullptr, true, "ModesPanel", 0},
+       "Back",
+       nullptr,
+       true,
+       "ModesPanel",
+       0},
       {"back key while Play fades", {}, "Play Button", nullptr, true, "CSPanel", 0},
       {"back key while a race loads",
        {"Play Button", kCharacterNext, kVehicleNext, "SIMPLE"},
-       "Level 30", nullptr, true, "", 1},
+       "Level 30",
+       nullptr,
+       true,
+       "",
+       1},
       {"two fingers on Simple and Back at once",
        {"Play Button", kCharacterNext, kVehicleNext},
-       "SIMPLE", "Back", false, "LSPanel", 0},
+       "SIMPLE",
+       "Back",
+       false,
+       "LSPanel",
+       0},
       {"two fingers on Mission and Garage at once",
        {"Play Button", kCharacterNext, kVehicleNext, "SIMPLE"},
-       "Mission", "Garage", false, "MiSPanel", 0},
+       "Mission",
+       "Garage",
+       false,
+       "MiSPanel",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -258,8 +284,9 @@ TEST_F(MenuFlowTest, TheMainScreenLinksOpenOnlyTheirConfiguredAddress) {
   Tap("More Games");
   Tap("Privacy");
   Tap("Share");
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/rate", "https://example.org/maker",
-                                              "https://example.org/privacy"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"https://example.org/rate", "https://example.org/maker",
+                                      "https://example.org/privacy"}));
   EXPECT_EQ(Events("MainMenuEvents", "ButtonClicked", "ShareClicked"), 1);
 }
 

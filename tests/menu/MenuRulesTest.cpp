@@ -1,7 +1,6 @@
-#include "menu/MenuRules.h"
-
 #include <gtest/gtest.h>
 
+#include "menu/MenuRules.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -20,9 +19,9 @@ TEST_F(MenuRulesTest, ALevelButtonStartsOnlyAnOpenLevelUnlessATrialOpensIt) {
     int plays;
   };
   const Case cases[] = {
-      {1, 1, false, 1},   {3, 3, false, 3},   {4, 3, false, 3},  {0, 3, false, 1},
-      {-2, 3, false, 1},  {12, 40, false, 12}, {31, 30, false, 30}, {20, 3, true, 20},
-      {31, 3, true, 30},  {0, 3, true, 1},
+      {1, 1, false, 1},  {3, 3, false, 3},    {4, 3, false, 3},    {0, 3, false, 1},
+      {-2, 3, false, 1}, {12, 40, false, 12}, {31, 30, false, 30}, {20, 3, true, 20},
+      {31, 3, true, 30}, {0, 3, true, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(menurules::PlayableLevel(c.level, c.unlocked, c.trial), c.plays)
@@ -34,8 +33,8 @@ TEST_F(MenuRulesTest, IndexesAreHeldInsideTheirList) {
   struct Case {
     int index, count, held;
   };
-  for (const Case& c : {Case{0, 8, 0}, Case{7, 8, 7}, Case{8, 8, 7}, Case{-1, 8, 0},
-                        Case{5, 0, 0}}) {
+  for (const Case& c :
+       {Case{0, 8, 0}, Case{7, 8, 7}, Case{8, 8, 7}, Case{-1, 8, 0}, Case{5, 0, 0}}) {
     EXPECT_EQ(menurules::ClampedIndex(c.index, c.count, "vehicle"), c.held)
         << c.index << " of " << c.count;
   }

@@ -22,8 +22,8 @@
 #include "platform/device/TestFolder.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UiLayout.h"
@@ -197,8 +197,9 @@ class MenuSceneFixture : public ::testing::Test {
       engine::Vec2 d = to - from;
       bool across = std::fabs(d.x) > std::fabs(d.y);
       if (gamepad) {
-        PressPad(across ? (d.x > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT)
-                        : (d.y > 0 ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_UP));
+        PressPad(
+            across ? (d.x > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT)
+                   : (d.y > 0 ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_UP));
       } else {
         PressKey(across ? (d.x > 0 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT)
                         : (d.y > 0 ? SDL_SCANCODE_DOWN : SDL_SCANCODE_UP));

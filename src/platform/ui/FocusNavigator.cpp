@@ -40,7 +40,8 @@ Vec2 Direction(FocusNavigator::Move move) {
 // The nearest scroll view at or above the button, if any.
 ScrollRect* ListOf(const Button& button) {
   for (Transform* t = button.transform().parent(); t; t = t->parent()) {
-    if (auto* list = t->gameObject().GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
+    if (auto* list = t->gameObject().GetComponent<ScrollRect>();
+        list && list->isActiveAndEnabled()) {
       return list;
     }
   }
@@ -221,7 +222,8 @@ void FocusNavigator::Submit() {
 bool FocusNavigator::PadPressed(int button) {
   const Input& in = Input::Main();
   bool held = false;
-  for (int pad = 1; pad <= in.GamepadCount(); ++pad) held = held || in.GetJoystickButton(pad, button);
+  for (int pad = 1; pad <= in.GamepadCount(); ++pad)
+    held = held || in.GetJoystickButton(pad, button);
   const bool pressed = held && !padHeld_[size_t(button)];
   padHeld_[size_t(button)] = held;
   return pressed;

@@ -1,5 +1,3 @@
-#include "platform/ui/FocusNavigator.h"
-
 #include <SDL_events.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -30,8 +29,7 @@ class FocusNavigatorTest : public ::testing::Test {
   void SetUp() override { Canvas::SetScreenSize({1280, 720}); }
   void TearDown() override { Input::Main().ReleaseAll(); }
 
-  Button* MakeButton(const std::string& name, GameObject* parent, Vec2 at,
-                     Vec2 size = {120, 80}) {
+  Button* MakeButton(const std::string& name, GameObject* parent, Vec2 at, Vec2 size = {120, 80}) {
     GameObject* go = CreateUiObject(name, parent, RectDef::At({0.5f, 0.5f}, size, at));
     go->AddComponent<UiImage>();
     auto* b = go->AddComponent<Button>();
@@ -175,8 +173,9 @@ TEST_F(FocusNavigatorTest, ALongListScrollsToTheFocusedButton) {
   view->AddComponent<RectMask>();
   GameObject* content = CreateUiObject("Content", view, {{0, 0}, {0, 1}, {0, 0.5f}, {1000, 0}, {}});
   for (int i = 0; i < 10; ++i) {
-    GameObject* go = CreateUiObject("Item " + std::to_string(i), content,
-                                    {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 80}, {50 + 100.0f * float(i), 0}});
+    GameObject* go =
+        CreateUiObject("Item " + std::to_string(i), content,
+                       {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 80}, {50 + 100.0f * float(i), 0}});
     go->AddComponent<UiImage>();
     go->AddComponent<Button>();
   }
