@@ -3,6 +3,7 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -117,25 +118,28 @@ Vec2 FocusNavigator::ScreenCentre(const Button& button) {
   return r ? Centre(*r) : Vec2{};
 }
 
+// A pointer could press it now: it shows, takes presses and nothing else covers its centre (in a
+// list, nothing covers the list where the button would come in).
+static bool TakesFocus(const EventSystem& probe, Button& button) {
+  if (!button.isActiveAndEnabled() || !button.IsInteractable()) return false;
+  std::optional<Rect> r = Bounds(*button.gameObject());
+  if (!r || r->w <= 0 || r->h <= 0) return false;
+  const Vec2 centre = Centre(*r);
+  if (PressTarget(probe.Raycast(centre)) == button.gameObject()) return true;
+  // Scrolled out of a list's view: it may take the focus while the list itself shows.
+  ScrollRect* list = ListOf(button);
+  if (!list) return false;
+  std::optional<Rect> view = Bounds(*ViewOf(*list));
+  if (!view) return false;
+  Vec2 inside{std::fmin(std::fmax(centre.x, view->x + 1), view->x + view->w - 1), centre.y};
+  return Below(probe.Raycast(inside), ViewOf(*list));
+}
+
 std::vector<Button*> FocusNavigator::Candidates(const World& world) {
-  EventSystem probe(const_cast<World&>(world));
+  const EventSystem probe(const_cast<World&>(world));
   std::vector<Button*> out;
   for (Button* button : world.FindObjectsOfType<Button>()) {
-    if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
-    std::optional<Rect> r = Bounds(*button->gameObject());
-    if (!r || r->w <= 0 || r->h <= 0) continue;
-    const Vec2 centre = Centre(*r);
-    if (PressTarget(probe.Raycast(centre)) == button->gameObject()) {
-      out.push_back(button);
-      continue;
-    }
-    // Scrolled out of a list's view: it may take the focus while the list itself shows.
-    ScrollRect* list = ListOf(*button);
-    if (!list) continue;
-    std::optional<Rect> view = Bounds(*ViewOf(*list));
-    if (!view) continue;
-    Vec2 inside{std::fmin(std::fmax(centre.x, view->x + 1), view->x + view->w - 1), centre.y};
-    if (Below(probe.Raycast(inside), ViewOf(*list))) out.push_back(button);
+    if (TakesFocus(probe, *button)) out.push_back(button);
   }
   return out;
 }
@@ -163,9 +167,7 @@ Button* FocusNavigator::NearestInDirection(const std::vector<Button*>& candidate
 
 Button* FocusNavigator::Settle(const std::vector<Button*>& candidates) {
   Button* current = focused_.Get();
-  for (Button* b : candidates) {
-    if (b == current) return current;
-  }
+  if (std::find(candidates.begin(), candidates.end(), current) != candidates.end()) return current;
   // The screen changed under the focus: take the button nearest to where it was (the middle of
   // the screen at first).
   const Vec2 size = Canvas::ScreenSize();
@@ -261,7 +263,12 @@ void FocusNavigator::LateUpdate() {
 void FocusNavigator::PlaceMarker() {
   RectTransform* ring = marker.Get();
   if (!ring) return;
-  Button* current = shown_ ? Settle(Candidates(gameObject()->world())) : nullptr;
+  // Most frames the focus stays where it is: one look at that button instead of all of them.
+  Button* current = focused_.Get();
+  if (shown_ && !(current && TakesFocus(EventSystem(gameObject()->world()), *current))) {
+    current = Settle(Candidates(gameObject()->world()));
+  }
+  if (!shown_) current = nullptr;
   std::optional<Rect> r = current ? Bounds(*current->gameObject()) : std::nullopt;
   ring->gameObject()->SetActive(r.has_value());
   if (!r) return;
