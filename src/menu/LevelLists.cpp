@@ -286,5 +286,9 @@ void MainMenuController::StartMission_FromLevelSelection(int index) {
 void MainMenuController::StartMission() {
   if (TransitionRunning()) return;
   PlaySound(Button_Sound);
+  // The stored level may come from a damaged store: the race gets an open one.
+  Settings::Set(SettingsKeys::CurrentLevel,
+                menurules::PlayableLevel(Settings::Get(SettingsKeys::CurrentLevel), LevelsUnlocked,
+                                         Settings::HasKey(SettingsKeys::TrialLevel.name)));
   LoadLevel(1);
 }

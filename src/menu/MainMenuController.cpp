@@ -366,7 +366,9 @@ Sequence MainMenuController::LSToModeSelection() {
 Sequence MainMenuController::LSToMiS() {
   ToggleFade();
   if (missionLevelText) {
-    missionLevelText->text = "LEVEL " + std::to_string(Settings::Get(SettingsKeys::CurrentLevel));
+    const int level =
+        menurules::PlayableLevel(Settings::Get(SettingsKeys::CurrentLevel), LevelsUnlocked, false);
+    missionLevelText->text = "LEVEL " + std::to_string(level);
   }
   co_await WaitForSeconds{fadePanelAnimationDelay};
   SetShown(LSPanel, false);

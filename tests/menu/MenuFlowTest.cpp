@@ -407,17 +407,24 @@ TEST_F(MenuFlowTest, MapPagesTurnOnceAndThenSayComingSoon) {
   EXPECT_EQ(menu.currentMap, 1);
 }
 
-TEST_F(MenuFlowTest, TheMissionPanelStartsTheStoredLevel) {
-  Settings::Set(Keys::LevelsUnlocked, 5);
-  Settings::Set(Keys::CurrentLevel, 4);
-  EnterMenu();
-  for (const char* b : {"Play Button", kCharacterNext, kVehicleNext, "SIMPLE", "Mission"}) {
-    Press(Way::Mouse, b);
+TEST_F(MenuFlowTest, TheMissionPanelStartsTheStoredLevelIfItIsOpen) {
+  struct Case {
+    int stored, plays;
+  };
+  for (const Case& c : {Case{4, 4}, Case{12, 5}, Case{0, 1}}) {
+    SCOPED_TRACE("stored level " + std::to_string(c.stored));
+    Settings::Set(Keys::LevelsUnlocked, 5);
+    Settings::Set(Keys::CurrentLevel, c.stored);
+    EnterMenu();
+    for (const char* b : {"Play Button", kCharacterNext, kVehicleNext, "SIMPLE", "Mission"}) {
+      Press(Way::Mouse, b);
+    }
+    EXPECT_EQ(MainMenuController::instance->missionLevelText->text,
+              "LEVEL " + std::to_string(c.plays));
+    Press(Way::Mouse, "Ride", 5);
+    EXPECT_EQ(world.scenes().activeBuildIndex(), 1);
+    EXPECT_EQ(Settings::Get(Keys::CurrentLevel), c.plays);
   }
-  EXPECT_EQ(MainMenuController::instance->missionLevelText->text, "LEVEL 4");
-  Press(Way::Mouse, "Ride", 5);
-  EXPECT_EQ(world.scenes().activeBuildIndex(), 1);
-  EXPECT_EQ(Settings::Get(Keys::CurrentLevel), 4);
 }
 
 }  // namespace
