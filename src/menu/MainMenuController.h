@@ -2,14 +2,20 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 struct AudioClip;
+class AudioSource;
 class Button;
+class CanvasScaler;
+class EventTrigger;
 class GameObject;
+class ScrollRect;
 class Text;
 class UiImage;
 }  // namespace engine
@@ -24,8 +30,9 @@ struct VehicleStats {
 /// The purchase a confirmation dialog waits for.
 enum class BuyType { None = 0, SoftCurrency = 1, HardCurrency = 2 };
 
-/// Drives the menu scene: its start-up, the main screen, mode selection, the three level lists
-/// and the hand-over to a race behind the loading panel, and the ways back from a race.
+/// Drives the menu scene: its start-up, every panel change between the main screen, the garage,
+/// mode selection, the level lists and the mission panel, the settings and status bar, the
+/// hand-over to a race behind the loading panel, and the ways back from a race.
 class MainMenuController final : public engine::Behaviour {
  public:
   /// The live controller of the menu scene, set when it is enabled.
@@ -41,7 +48,7 @@ class MainMenuController final : public engine::Behaviour {
   /// Sets the race controller's revive count back to 0; set where the race is linked in.
   static std::function<void()> resetNumberOfRevivals;
 
-  // Unlocked levels per mode, read from the settings store at start-up.
+  // Unlocked levels per mode, read from the settings store at start-up (1 to 30).
   int LevelsUnlocked = 1;
   int LevelsUnlockedChallangeMode = 1;
   int LevelsUnlockedMultiplayereMode = 1;
@@ -53,14 +60,24 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* LSPanel = nullptr;
   engine::GameObject* LSPanelChallangeMode = nullptr;
   engine::GameObject* LSPanelMultiPlayereMode = nullptr;
+  /// The mission panel over the Simple list.
+  engine::GameObject* MiSPanel = nullptr;
+  /// The text of the mission panel naming the level it starts.
+  engine::Text* missionLevelText = nullptr;
   /// The loading panel shown while a race scene loads.
   engine::GameObject* loading = nullptr;
   /// Shown when mode selection opens after the last Simple level.
   engine::GameObject* congratsChallangePanel = nullptr;
+  /// Shown by trials and the coin video when no rewarded video can be shown.
+  engine::GameObject* rewardedVideoNotAvailablePanel = nullptr;
   /// Full-screen overlay with an open/close tween that covers panel changes.
   engine::GameObject* FadePanel = nullptr;
   /// Seconds of game time between covering and uncovering.
   float fadePanelAnimationDelay = 0.5f;
+  /// The quit confirmation the exit button and the back key open on the main screen.
+  engine::GameObject* exitConfirmPanel = nullptr;
+  /// The menu canvas, whose scaling follows the device.
+  engine::CanvasScaler* mainCanvas = nullptr;
 
   // Mode selection. The mode buttons have two child images: the unlocked look, then the locked.
   engine::GameObject* selectChallangeButton = nullptr;
@@ -77,41 +94,157 @@ class MainMenuController final : public engine::Behaviour {
   std::vector<engine::Button*> levels;
   std::vector<engine::Button*> levelsChallangeMode;
   std::vector<engine::Button*> levelsMultiplayerMode;
+  /// Builds a locked level's trial button under the given level button; none yet.
+  std::function<engine::GameObject*(engine::GameObject* levelButton)> PlayLevelTrialButton;
+  /// Where on a level button its trial button sits (local position).
+  engine::Vec3 PlayTrialButtonref{0, -70, 0};
 
-  // Status bar texts.
+  // The level lists' scroll views and their auto-scroll towards the newest level.
+  engine::ScrollRect* levelsScrollRect = nullptr;
+  engine::ScrollRect* LevelScrollBarForChallange = nullptr;
+  engine::ScrollRect* LevelScrollBarForMultiplayer = nullptr;
+  engine::EventTrigger* levelsScrollRectViewport = nullptr;
+  engine::GameObject* SimpleLevelsViewPort = nullptr;
+  bool lerpLevelsScroller = false;
+  bool startLerpForChallangeLevelSelection = false;
+  bool startLerpForMultiplayerLevelSelection = false;
+  /// Normalised horizontal position the open list glides to.
+  float targetLevelsScrollerPosition = 0;
+
+  // Map pages of the Simple list.
+  std::vector<engine::GameObject*> maps;
+  int currentMap = 1;  ///< 1-based
+  engine::GameObject* fadePanelMaps = nullptr;
+  engine::GameObject* comingSoonMapsPanel = nullptr;
+  bool changingMap = false;
+
+  // Settings panel.
+  int graphicsQuality = 1;  ///< 0 low, 1 medium, 2 high
+  std::vector<engine::GameObject*> graphicsLevelButtons;
+  bool music = true;
+  engine::GameObject* musicToggle = nullptr;
+  engine::AudioSource* musicAudioSource = nullptr;
+  bool invertYAxis = false;
+  engine::GameObject* invertYAxisToggle = nullptr;
+  engine::GameObject* settingsPanel = nullptr;
+
+  // Status bar.
   std::vector<engine::Text*> softCurrencyText;
   std::vector<engine::Text*> hardCurrencyText;
+  engine::UiImage* energybarFill = nullptr;
+  engine::Text* energyRefillTimeLeftText = nullptr;
+  engine::GameObject* insufficientDiamondsPanel = nullptr;
+  engine::GameObject* insufficientEnergyPanel = nullptr;
+  engine::GameObject* EnergyRefilledPanel = nullptr;
 
-  // Played as one-shots on the controller's own audio source.
+  // Sounds: one-shots on the controller's own audio source; music on `mainAudioSC`.
   std::shared_ptr<const engine::AudioClip> Button_Sound;
   std::shared_ptr<const engine::AudioClip> play_ButtonSound;
+  std::shared_ptr<const engine::AudioClip> ClapSound;
+  std::shared_ptr<const engine::AudioClip> menuSound;
+  std::shared_ptr<const engine::AudioClip> characterSelectionSound;
+  engine::AudioSource* mainAudioSC = nullptr;
+
+  // Links of the main screen, from the build's configuration (empty: the button does nothing).
+  std::string moreAddress, rateAddress, privacyPolicyAddress, storeRatingAddress,
+      developerPageAddress;
+  /// Opens a configured address; set where the scene is built.
+  std::function<void(const std::string& address)> openAddress;
+
+  /// Objects and assets the two clean-up operations free.
+  std::vector<engine::GameObject*> deletethese;
 
   void OnEnable() override;
-  /// The start-up: time scale, trial keys, revive count, free trials, counters, then the screen
-  /// to open (main screen, level list or mode selection).
+  /// The start-up, in order: time scale, trial keys, revive count, free trials, counters,
+  /// volume, mode locks, settings, status bar, fade, level buttons, main screen, coin button,
+  /// first-screen event, showcases, then the screen a race asked for and the canvas scaling.
   void Start() override;
-  /// The back key returns one screen.
+  /// The auto-scroll of the open level list.
   void Update() override;
+  /// The energy countdown.
+  void FixedUpdate() override;
   void OnDestroy() override;
 
-  /// Main screen → mode selection.
+  /// The back key: closes the message on top, else goes back one screen along the back
+  /// buttons' path; on the main screen it asks to quit.
+  void BackKeyPressed();
+  /// True while a panel change is under way; presses that would start another are ignored.
+  bool TransitionRunning() const { return transitionRunning_; }
+
+  // Transitions (their sequences are named after the panels).
   void PlayButton();
-  /// Mode selection → main screen.
-  void ModeSelectionToMainMenu();
-  /// Mode button: opens the level list of mode `modenum` (0, 1, 2), or explains the lock.
-  void SelectModeButton(int modenum);
-  /// Any level list → mode selection.
+  void BackToMM();
+  void VehicleSelection_To_CharacetrSelection();
+  void ModeSelection_To_Vehicleselection();
   void LevelSelection_To_Modeselection();
+  void SelectMissionButtonClicked();
+  void SelectMissionBackButtonClicked();
+  /// Stores level `index` and goes from the Simple list to character selection.
+  void LevelSelection_To_Char_Selection(int index);
+  void CharacterSelection_To_LevelSelection();
+  void LevelSelection_To_Vehicleselection();
+  void VehicleSelection_To_LevelSelection();
   /// Main screen → mode selection with the congratulation panel, once.
   void MainMenuToModeSelection();
+
+  // Main-screen actions.
+  void More();
+  void Rate();
+  void PrivacyPolicy();
+  void Corvale();
+  void RateUsClicked();
+  void ShareClicked();
+  void MoreApps();
+  /// Asks whether to quit.
+  void ExitApp();
+  /// The quit confirmation's answers.
+  void ExitConfirmed();
+  void ExitCancelled();
+  void PlayClapSpund();
+  void UnloadKaradoSub();
+  void Kaamkabunloadkardo();
+  void ChangeIndexToTop(engine::GameObject* viewport);
+  void ChangeIndexToLast(engine::GameObject* viewport);
+
+  // Modes and level lists (LevelLists.cpp).
+  /// Mode button: opens the level list of mode `modenum` (0, 1, 2), or explains the lock.
+  void SelectModeButton(int modenum);
+  void LevelsInstantSimple();
+  void LevelsInstantChallange();
+  void LevelsInstantMultiplayer();
   /// Level button: starts level `index` (1-based) of the current mode.
   void StartMission_FromLevelSelection(int index);
+  /// Starts race scene 1 with the stored level.
+  void StartMission();
+  void NextMap();
+  void PreviousMap();
+  /// The player moved the Simple list: its auto-scroll stops.
+  void scollerValueChanged();
   /// Shows the loading panel and loads race scene `levelno`.
   void LoadLevel(int levelno);
   /// Clears the free-trial flags: `res` 0 of every character, 1 of every vehicle, else both.
   void ResetFreeTrial(int res);
-  /// Shows the coin and gem balances.
+
+  // Settings (SettingsPanel.cpp).
+  void ShowSettings();
+  void SaveSettings();
+  void DiscardSettings();
+  void SelectGraphicsSetting(int n);
+  void ToggleMusicSetting(bool isOn);
+  void ToggleMusicSetting();
+  void ToggleInvertYAxisSetting(bool isOn);
+  void ToggleInvertYAxisSetting();
+  void SaveGraphicsSetting();
+  void SaveMusicSetting();
+  void SaveInvertYAxisSetting();
+
+  // Status bar (StatusBar.cpp).
+  /// Shows the coin and gem balances and the energy gauge.
   void LoadStatusBarData();
+  /// The energy button: a full refill for one gem.
+  void BuyEnergyUsingHardCurrency();
+  /// Closes the energy messages.
+  void CloseEnergyPanels();
 
   // ---- The garage: vehicle and character screens (Garage.cpp) ----
 
@@ -211,22 +344,45 @@ class MainMenuController final : public engine::Behaviour {
   void VehicleSelection_To_ModesSelection();
 
  private:
-  engine::Sequence MMToModes();
-  engine::Sequence ModesToMM();
+  engine::Sequence MMToCS();
+  engine::Sequence CSToMM();
+  engine::Sequence CSToVS();
+  engine::Sequence VSToCS();
+  engine::Sequence VSToModeSelection();
+  engine::Sequence ModeSelectionToVS();
   engine::Sequence ModeSelectionToLS();
   engine::Sequence ModeSelectionToLSChallangeMode();
   engine::Sequence ModeSelectionToLSMultiplayerMode();
   engine::Sequence LSToModeSelection();
+  engine::Sequence LSToMiS();
+  engine::Sequence MiSToLS();
+  engine::Sequence LSToCS();
+  engine::Sequence CSToLS();
+  engine::Sequence LSToVS();
+  engine::Sequence VSToLS();
   engine::Sequence MMTOMS();
   engine::Sequence LoadingLevel(int levelno);
+  engine::Sequence MapChange(bool changeToNext);
 
+  /// Starts a panel change unless one is under way; false when the press is ignored.
+  bool BeginTransition(engine::Sequence sequence);
+  void EndTransition() { transitionRunning_ = false; }
+  void VehicleShowcaseReset();
+  void CharacterShowcaseReset();
+  void ShowCharacter(int index);
   void UpdateModeLocks();
   void UnlockLevelButtons();
   void DecorateLevels(int mode);
-  void BackKeyPressed();
+  void ScrollLists();
+  void LoadSettings();
+  void OpenLink(const std::string& address);
   void ToggleFade();
   void RefreshStatusBar();
   void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip);
+  void PlayMusic(const std::shared_ptr<const engine::AudioClip>& clip);
 
   bool decorated_[3] = {false, false, false};
+  bool transitionRunning_ = false;
+  /// The garage was entered from the Simple list, so its way back leads there.
+  bool garageFromLevelList_ = false;
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "scenes/FlatGroundScene.h"
+#include "scenes/MenuLook.h"
 #include "scenes/WidgetBuilders.h"
 #include "vehicle/ModelArt.h"
 
@@ -121,11 +122,11 @@ Text* Confirmation(GameObject* parent, const std::string& name, std::function<vo
   return text;
 }
 
-void TitleBanner(GameObject* panel, std::string text) {
-  UiImage* banner = Stretched(panel, "Title", RectDef::At({0.5f, 1}, {500, 110}, {0, -20}),
-                              "banner", Picture("banner") ? kWhite : Color::Hex(0xe8412c));
-  Shadowed(banner->gameObject(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-110, -36}, {0, 8}},
-           std::move(text), 42);
+// The screen's title and its back button, as every menu screen has them: back goes the way the
+// back key does from here.
+void TitleAndBack(GameObject* panel, MainMenuController* menu, std::string text) {
+  menulook::TitleBanner(panel, "banner", std::move(text));
+  menulook::BackButton(panel, [menu] { menu->BackKeyPressed(); });
 }
 
 // A soft light behind the showcase.
@@ -348,7 +349,7 @@ ItemControls Controls(GameObject* panel, const std::string& what, std::function<
 GameObject* VehicleScreen(GameObject* mainmenu, MainMenuController* menu,
                           const GameEconomy* catalogue) {
   GameObject* panel = CreateUiObject("VSPanel", mainmenu, RectDef::Stretch());
-  TitleBanner(panel, "SELECT VEHICLE");
+  TitleAndBack(panel, menu, "SELECT VEHICLE");
   StatBars(panel, menu);
   menu->PreviousVehicleButton =
       ArrowButton(panel, "Previous Vehicle", -280, "arrow_left", [menu] { menu->PreviousItem(); });
@@ -427,7 +428,7 @@ void RiderRow(GameObject* panel, MainMenuController* menu, const GameEconomy* ca
 GameObject* CharacterScreen(GameObject* mainmenu, MainMenuController* menu,
                             const GameEconomy* catalogue) {
   GameObject* panel = CreateUiObject("CSPanel", mainmenu, RectDef::Stretch());
-  TitleBanner(panel, "SELECT RIDER");
+  TitleAndBack(panel, menu, "SELECT RIDER");
   menu->PreviousCharacterButton = ArrowButton(panel, "Previous Rider", -280, "arrow_left",
                                               [menu] { menu->PreviousItemorCharacters(); });
   menu->NextCharacterButton = ArrowButton(panel, "Next Rider", 280, "arrow_right",
@@ -465,11 +466,15 @@ void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEcon
                         [menu] { menu->CharacterSelection_To_Vehicleselection(); });
   std::shared_ptr<const VehicleContent> models = ReadModels();
   MakePictures(catalogue, models.get());
-  // Each showcase is drawn under its screen's widgets.
-  menu->CharacterSelectionContainer = CharacterShowcase(mainmenu, menu, catalogue);
+  // Each showcase is drawn under its screen's widgets, and only with its screen: the menu shows
+  // the showcases on other screens too (where a scene would stand them in the background), and a
+  // picture in the middle of the screen would cover the main screen's and the modes' buttons.
   menu->CSPanel = CharacterScreen(mainmenu, menu, catalogue);
-  menu->itemsContainer = VehicleShowcase(mainmenu, menu, catalogue, models.get());
+  menu->CharacterSelectionContainer = CharacterShowcase(menu->CSPanel, menu, catalogue);
+  menu->CharacterSelectionContainer->transform().SetAsFirstSibling();
   menu->VSPanel = VehicleScreen(mainmenu, menu, catalogue);
+  menu->itemsContainer = VehicleShowcase(menu->VSPanel, menu, catalogue, models.get());
+  menu->itemsContainer->transform().SetAsFirstSibling();
 
   menu->buyConfirmationVehicle = Confirmation(
       mainmenu, "buyConfirmationVehicle", [menu] { menu->VehicleBuyConfirmationOK(); },

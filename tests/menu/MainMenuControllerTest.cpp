@@ -22,10 +22,9 @@ class MainMenuControllerTest : public MenuSceneFixture {
     LoadMenu();
     RunFor(0.5);  // the scene's fade-in
   }
-  // Main screen → mode selection → the level list of a mode.
+  // Main screen → character and vehicle selection → mode selection → the level list of a mode.
   void OpenLevels(const char* modeButton) {
-    Tap("Play Button");
-    RunFor(1);
+    OpenModes();
     Tap(modeButton);
     RunFor(1);
   }
@@ -80,9 +79,9 @@ TEST_F(MainMenuControllerTest, ModesOpenAtTheirCountersAndExplainTheLockBelow) {
     const char* warning;
   };
   const Case cases[] = {
-      {29, 1, "CHALLANGE", 1, "LSPanelChallangeMode", false,
+      {29, 1, "CHALLENGE", 1, "LSPanelChallangeMode", false,
        "Complete 30 Levels Of Single Player Mode To Unlock This Mode!"},
-      {30, 1, "CHALLANGE", 1, "LSPanelChallangeMode", true, ""},
+      {30, 1, "CHALLENGE", 1, "LSPanelChallangeMode", true, ""},
       {30, 14, "MULTIPLAYER", 2, "LSPanelMultiPlayereMode", false,
        "Complete 15 Levels Of Challange Mode To Unlock This Mode!"},
       {30, 15, "MULTIPLAYER", 2, "LSPanelMultiPlayereMode", true, ""},
@@ -123,7 +122,7 @@ TEST_F(MainMenuControllerTest, LockedLevelsDontStartAndALevelHandsOverToItsRaceS
   };
   const Case cases[] = {
       {"SIMPLE", Keys::LevelsUnlocked, 3, 0, 1},
-      {"CHALLANGE", Keys::ChallangeUnlocked, 2, 1, 2},
+      {"CHALLENGE", Keys::ChallangeUnlocked, 2, 1, 2},
       {"MULTIPLAYER", Keys::MultiplayerUnlocked, 4, 2, 2},
   };
   for (const Case& c : cases) {
@@ -218,20 +217,32 @@ TEST_F(MainMenuControllerTest, TheBackKeyReturnsOneScreen) {
   EXPECT_FALSE(Shown("LSPanel"));
   EXPECT_TRUE(Shown("ModesPanel"));
 
-  Tap("CHALLANGE");  // locked: the warning opens over mode selection
+  Tap("CHALLENGE");  // locked: the warning opens over mode selection
   ASSERT_TRUE(Shown("unlockModeWarning"));
   PressBack();
   RunFor(1);
   EXPECT_FALSE(Shown("unlockModeWarning"));
   EXPECT_TRUE(Shown("ModesPanel"));
 
-  PressBack();
-  RunFor(1);
+  // Back along the ordinary path, the way the back buttons lead.
+  for (const char* screen : {"VSPanel", "CSPanel", "MMPanel"}) {
+    PressBack();
+    RunFor(1);
+    EXPECT_TRUE(Shown(screen));
+  }
   EXPECT_FALSE(Shown("ModesPanel"));
-  EXPECT_TRUE(Shown("MMPanel"));
+  EXPECT_FALSE(Shown("exitConfirmPanel"));
   PressBack();
   RunFor(1);
   EXPECT_TRUE(Shown("MMPanel")) << "the main screen is the first";
+  EXPECT_TRUE(Shown("exitConfirmPanel")) << "it asks to quit";
+  PressBack();
+  EXPECT_FALSE(Shown("exitConfirmPanel"));
+  Tap("Exit");
+  ASSERT_TRUE(Shown("exitConfirmPanel"));
+  EXPECT_FALSE(Application::quitRequested());
+  Tap("Quit");
+  EXPECT_TRUE(Application::quitRequested());
 }
 
 }  // namespace

@@ -22,8 +22,10 @@
 #include "platform/device/TestFolder.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UiLayout.h"
 #include "scenes/MenuScene.h"
 
@@ -114,6 +116,21 @@ class MenuSceneFixture : public ::testing::Test {
     events.PointerUp(engine::PointerEvent::kMousePointer, centre);
   }
 
+  // The buttons that lead on from character and from vehicle selection.
+  // On a fresh install both are the equipped item's, so their button leads on.
+  static constexpr const char* kCharacterNext = "Rider Selected";
+  static constexpr const char* kVehicleNext = "Vehicle Selected";
+
+  // Main screen → character selection → vehicle selection → mode selection, by the buttons.
+  void OpenModes() {
+    Tap("Play Button");
+    RunFor(1);
+    Tap(kCharacterNext);
+    RunFor(1);
+    Tap(kVehicleNext);
+    RunFor(1);
+  }
+
   // The back key pressed for one frame.
   void PressBack() {
     SDL_Event e{};
@@ -125,6 +142,79 @@ class MenuSceneFixture : public ::testing::Test {
     e.type = SDL_KEYUP;
     engine::Input::Main().BeginFrame();
     engine::Input::Main().HandleEvent(e);
+  }
+
+  // A key pressed for one frame, then let go.
+  void PressKey(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    engine::Input::Main().BeginFrame();
+    engine::Input::Main().HandleEvent(e);
+    world.Frame();
+    e.type = SDL_KEYUP;
+    engine::Input::Main().BeginFrame();
+    engine::Input::Main().HandleEvent(e);
+    world.Frame();
+  }
+  // A gamepad button pressed for one frame, then let go.
+  void PressPad(SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.which = 7;
+    e.cbutton.button = Uint8(button);
+    engine::Input::Main().BeginFrame();
+    engine::Input::Main().HandleEvent(e);
+    world.Frame();
+    e.type = SDL_CONTROLLERBUTTONUP;
+    engine::Input::Main().BeginFrame();
+    engine::Input::Main().HandleEvent(e);
+    world.Frame();
+  }
+
+  engine::FocusNavigator* Navigator() const {
+    auto found = world.FindObjectsOfType<engine::FocusNavigator>();
+    return found.empty() ? nullptr : found.front();
+  }
+  std::string FocusedName() const {
+    engine::FocusNavigator* n = Navigator();
+    engine::Button* b = n ? n->Focused() : nullptr;
+    return b ? b->gameObject()->name : "";
+  }
+
+  // Moves the focus to the shown button of that name with the arrows (or the D-pad), heading
+  // towards it as a player would; fails when it can't be reached.
+  void FocusByArrows(std::string_view name, bool gamepad) {
+    engine::GameObject* target = engine::GameObject::Find(name);
+    ASSERT_NE(target, nullptr) << name << " is not shown";
+    auto* button = target->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << name << " is not a button";
+    for (int step = 0; step < 40; ++step) {
+      engine::FocusNavigator* n = Navigator();
+      ASSERT_NE(n, nullptr);
+      if (n->FocusShown() && n->Focused() == button) return;
+      engine::Vec2 to = engine::FocusNavigator::ScreenCentre(*button);
+      engine::Vec2 from = n->Focused() ? engine::FocusNavigator::ScreenCentre(*n->Focused()) : to;
+      engine::Vec2 d = to - from;
+      bool across = std::fabs(d.x) > std::fabs(d.y);
+      if (gamepad) {
+        PressPad(
+            across ? (d.x > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT)
+                   : (d.y > 0 ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_UP));
+      } else {
+        PressKey(across ? (d.x > 0 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT)
+                        : (d.y > 0 ? SDL_SCANCODE_DOWN : SDL_SCANCODE_UP));
+      }
+    }
+    FAIL() << name << " was not reached; the focus is on " << FocusedName();
+  }
+  // Presses the focused button with Enter (or A).
+  void Confirm(bool gamepad) {
+    if (gamepad) {
+      PressPad(SDL_CONTROLLER_BUTTON_A);
+    } else {
+      PressKey(SDL_SCANCODE_RETURN);
+    }
   }
 
   int Events(std::string_view event, std::string_view parameter, std::string_view value) const {
