@@ -77,6 +77,10 @@ std::optional<ParsedStore> ParseStore(const std::string& text, std::string& faul
   } catch (const json::parse_error& error) {
     fault = "byte " + std::to_string(error.byte) + ": " + ParseReason(error);
     return std::nullopt;
+  } catch (const json::exception&) {
+    // The parser's other complaint: a number too large for any type.
+    fault = "a number too large to hold";
+    return std::nullopt;
   }
   if (!document.is_object()) {
     fault = std::string("the whole file is ") + document.type_name() + ", not an object of keys";

@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedStore{"NotJson", "not json",
                      "byte 2: syntax error while parsing value - invalid literal; last read: 'no'"},
         DamagedStore{"AnArray", "[1, 2]", "the whole file is array, not an object of keys"},
-        DamagedStore{"ANumber", "7", "the whole file is number, not an object of keys"}),
+        DamagedStore{"ANumber", "7", "the whole file is number, not an object of keys"},
+        DamagedStore{"ANumberTooLarge", "{\"Volume\": 4E4141}", "a number too large to hold"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WrongValue {
