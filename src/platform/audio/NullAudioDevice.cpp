@@ -11,6 +11,7 @@ constexpr int kChunkFrames = 1024;
 NullAudioDevice::NullAudioDevice(Mixer& mixer) : mixer(mixer) {
   mixer.SetPlayObserver([this](const AudioClip& clip, const VoiceSettings& settings) {
     played.push_back({clip.name, settings.volume, settings.pitch, settings.loop, Time()});
+    if (played.size() > kRecorded) played.pop_front();
   });
 }
 

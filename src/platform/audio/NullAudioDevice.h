@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Mixer.h"
@@ -24,7 +24,8 @@ struct PlayedSound {
 };
 
 /// The headless output: opens nothing, moves the mixer's voices on with the virtual clock so
-/// they end on time (without making their sound), and records every sound started.
+/// they end on time (without making their sound), and records the sounds started (the latest
+/// `kRecorded`, so a long headless session does not grow with them).
 class NullAudioDevice final : public AudioDevice {
  public:
   /// Takes over the mixer's play observer for its lifetime.
@@ -35,8 +36,10 @@ class NullAudioDevice final : public AudioDevice {
 
   void Advance(double seconds) override;
 
-  /// Every sound started so far, in order.
-  const std::vector<PlayedSound>& Played() const { return played; }
+  /// Sounds the record keeps: the oldest go first.
+  static constexpr size_t kRecorded = 4096;
+  /// The sounds started so far, in order (the latest `kRecorded`).
+  const std::deque<PlayedSound>& Played() const { return played; }
   /// Forgets the record.
   void ClearPlayed() { played.clear(); }
   /// Seconds advanced so far.
@@ -44,7 +47,7 @@ class NullAudioDevice final : public AudioDevice {
 
  private:
   Mixer& mixer;
-  std::vector<PlayedSound> played;
+  std::deque<PlayedSound> played;
   double seconds = 0.0;
   std::int64_t mixedFrames = 0;
 };

@@ -115,6 +115,21 @@ TEST(AudioChannel, WithoutAMixerNothingPlays) {
   EXPECT_EQ(channel.Time(), 0.0);
 }
 
+TEST(NullAudioDevice, KeepsTheLatestSoundsOnlySoALongSessionDoesNotGrow) {
+  Mixer mixer(48000);
+  NullAudioDevice device(mixer);
+  AudioChannel channel(&mixer);
+  auto clip = Constant("coin", 0.1f, 10);
+  auto last = Constant("last", 0.1f, 10);
+  for (size_t i = 0; i < NullAudioDevice::kRecorded + 10; ++i) {
+    channel.PlayOneShot(clip, 1);
+    device.Advance(0.02);  // each ends before the next: the mixer holds a few voices at once
+  }
+  channel.PlayOneShot(last, 1);
+  ASSERT_EQ(device.Played().size(), NullAudioDevice::kRecorded);
+  EXPECT_EQ(device.Played().back().clip, "last");
+}
+
 TEST(NullAudioDevice, RecordsWhatPlayedOnTheVirtualClock) {
   Mixer mixer(48000);
   NullAudioDevice device(mixer);
