@@ -322,10 +322,11 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   }
 
   // Held up by an obstacle: back off for a moment, then go again (hopping from the second try).
-  bool stopped = speed < kStuckSpeed && held[kAccelerate];
+  // The throttle's intent, not its press: a livelier engine's throttle is let go on some frames.
+  bool stopped = speed < kStuckSpeed && throttleOpen;
   stuckSeconds = stopped ? stuckSeconds + dt : 0;
   // Pushing loose objects at a crawl: hop onto them.
-  bool crawling = held[kAccelerate] && speed < 2 && LooseObjectsAhead(body.position(), 4);
+  bool crawling = throttleOpen && speed < 2 && LooseObjectsAhead(body.position(), 4);
   crawlSeconds = crawling ? crawlSeconds + dt : 0;
   if (crawlSeconds > 1) {
     crawlSeconds = 0;
@@ -338,6 +339,7 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   }
   if (reverseSeconds > 0) {
     reverseSeconds -= dt;
+    throttleOpen = false;
     Hold(kAccelerate, false);
     Hold(kBrake, false);
     Hold(kReverse, true);
@@ -351,6 +353,7 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
       // Reverse only drives once stopped (held while rolling on, it leaves the wheels free);
       // slowly, to stop where the run-up starts.
       bool rollingOn = body.velocity().x > kStuckSpeed;
+      throttleOpen = false;
       Hold(kAccelerate, false);
       Hold(kBrake, rollingOn);
       Hold(kReverse, !rollingOn && -body.velocity().x < kRunUpBackSpeed);
@@ -376,7 +379,8 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // the frames) and top speed (coasting past it).
   float pull = bike.speed > kReferenceDrive ? kReferenceDrive / bike.speed : 1;
   bool pastTopSpeed = pull < 1 && speed > kTopSpeed;
-  Hold(kAccelerate, !tooFast && pitch < 35 && !pastTopSpeed && Share(throttleShare, pull));
+  throttleOpen = !tooFast && pitch < 35 && !pastTopSpeed;
+  Hold(kAccelerate, throttleOpen && Share(throttleShare, pull));
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
   // Leaving a ramp, the rear wheel still pushing tips the nose up, and a lean in the air can
   // hardly take it back: the frame leaves the lip leaning forward.
@@ -392,6 +396,7 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   float spin = body.angularVelocity();
   Hold(kBrake, false);
   Hold(kReverse, false);
+  throttleOpen = true;
   Hold(kAccelerate, true);
   // The wheels hang below the frame's centre and meet the ground first.
   Landing landing =

@@ -57,6 +57,7 @@ class Autopilot final : public engine::Behaviour {
 
   bool held[kButtons] = {};
   float throttleShare = 0;  // the throttle's due share of a frame
+  bool throttleOpen = false;  // whatever share of the frames it is pressed on
   bool wasInAir = false;
   // Once per showing of the panel.
   bool reviveTaken = false, refuelTaken = false, briefingTaken = false;
