@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "RunGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AutopilotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("ridgeflip-autopilot-" +
+           std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  nlohmann::json Race(const std::string& args) {
+    GameRun run = RunGame("--headless --seed 1 --autopilot --ads none --data-dir '" +
+                          dir.string() + "' --report - " + args);
+    EXPECT_EQ(run.status, 0) << args;
+    return nlohmann::json::parse(run.out);
+  }
+  fs::path dir;
+};
+
+// The fastest vehicle's throttle is let go on some frames (held to the first vehicle's pull).
+// Perched on the box pile of Simple 24 (about 18% of the way, some 35 s in), the driver must
+// still see that it is held up, back off and go on, not sit there until the tank runs dry.
+TEST_F(AutopilotTest, TheFastestVehicleHeldUpOnBoxesBacksOffAndGoesOn) {
+  nlohmann::json r = Race("--mode 0 --level 24 --vehicle 7 --seconds 60");
+  EXPECT_GT(r["progress"].get<double>(), 0.25) << r.dump();
+}
+
+}  // namespace
