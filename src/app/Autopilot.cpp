@@ -53,6 +53,8 @@ constexpr float kHardestLanding = 15;  // metres per second into the surface a l
 constexpr float kLooseObjectsMetres = 10;  // ahead a box pile slows the vehicle down
 constexpr float kLooseObjectsSpeed = 12;   // metres per second
 constexpr float kBoostedSpeed = 33;        // metres per second, only after a boost pad
+// Past the first vehicle's top speed by this much, only a boost pad or a long drop has got it.
+constexpr float kBoostedMargin = 8;  // metres per second
 // The ways a jump is reckoned: slow, the climb costing speed and the landing much of it; as
 // ridden, the engine keeping the speed up a ramp (to about its top speed); and lively, with a
 // livelier launch than the ramp alone gives.
@@ -374,11 +376,15 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   bool rollingBack = body.velocity().x < -kStuckSpeed;
   // In a launcher's push, braking only lengthens the push: the speed is kept as it came.
   bool tooFast = (speed > cap + 0.5f && !onLauncher) || rollingBack;
-  Hold(kBrake, tooFast);
   // A livelier engine is held to the first vehicle's pull (the throttle open on that share of
   // the frames) and top speed (coasting past it).
   float pull = bike.speed > kReferenceDrive ? kReferenceDrive / bike.speed : 1;
   bool pastTopSpeed = pull < 1 && speed > kTopSpeed;
+  // Far past that top speed (off a boost pad), the first vehicle's open throttle holds its wheels
+  // to their spin and they drag it back down; a livelier vehicle coasting there would carry the
+  // pad's speed into the next jump and fly past where it was reckoned to land: it brakes.
+  bool farPastTopSpeed = pull < 1 && speed > kTopSpeed + kBoostedMargin && pitch < 35;
+  Hold(kBrake, tooFast || farPastTopSpeed);
   throttleOpen = !tooFast && pitch < 35 && !pastTopSpeed;
   Hold(kAccelerate, throttleOpen && Share(throttleShare, pull));
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
