@@ -38,4 +38,14 @@ TEST_F(AutopilotTest, TheFastestVehicleHeldUpOnBoxesBacksOffAndGoesOn) {
   EXPECT_GT(r["progress"].get<double>(), 0.25) << r.dump();
 }
 
+// Off the boost pad of Challenge 8 the fastest vehicle comes to the next ramp at about 40 m/s.
+// Coasting, it would keep most of that to the lip, fly past the landing it planned for and crash
+// on the far slope some 14 s in (a challenge ends on a crash); braked back down as the first
+// vehicle's engine drags it, it lands.
+TEST_F(AutopilotTest, TheFastestVehicleOffABoostPadBrakesForTheJumpAfterIt) {
+  nlohmann::json r = Race("--mode 1 --level 8 --vehicle 7 --seconds 25");
+  EXPECT_EQ(r["crashes"], 0) << r.dump();
+  EXPECT_GT(r["progress"].get<double>(), 0.4) << r.dump();  // well past that jump
+}
+
 }  // namespace
