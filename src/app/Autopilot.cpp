@@ -42,6 +42,7 @@ constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts lean
 constexpr float kLipLean = 12;        // degrees below the ramp's slope
 constexpr float kLongestFlightSeconds = 6;
 constexpr float kRestingSeconds = 2;  // still, and no wheel on the ground
+constexpr float kPerchedSeconds = 10;  // the same, upright
 constexpr float kOnItsBackDegrees = 90;
 constexpr float kBoggedSeconds = 3;  // without a metre of headway
 constexpr float kHeadwayMetres = 1;
@@ -408,14 +409,15 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   Landing landing =
       PredictLanding(body.position() - Vec2{0, kWheelDrop}, body.velocity(), kLookAheadSeconds);
   airSeconds = wasInAir ? airSeconds + Time::deltaTime() : 0;
-  // Perched upright on something a hop may still free it; lying on its back nothing will.
+  // Perched upright on something a hop may still free it, for a while; lying on its back nothing
+  // will.
   bool still = body.velocity().Length() < kStuckSpeed;
   bool onItsBack = std::fabs(Wrap180(angle)) > kOnItsBackDegrees;
-  bool restingOffWheels = airSeconds > kRestingSeconds && still && onItsBack;
+  bool restingOffWheels = airSeconds > (onItsBack ? kRestingSeconds : kPerchedSeconds) && still;
   if (restingOffWheels || (!landing.found && (body.velocity().y < -25 ||
                                               (airSeconds > kLongestFlightSeconds && !still)))) {
-    // Lying on its back, falling or carried off with no ground in sight: a player would bail
-    // out and revive.
+    // Lying on its back or long perched, falling or carried off with no ground in sight: a
+    // player would bail out and revive.
     Hold(kEject, true);
     return;
   }

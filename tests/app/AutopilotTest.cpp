@@ -48,4 +48,13 @@ TEST_F(AutopilotTest, TheFastestVehicleOffABoostPadBrakesForTheJumpAfterIt) {
   EXPECT_GT(r["progress"].get<double>(), 0.4) << r.dump();  // well past that jump
 }
 
+// After its hops on Simple 20 the third vehicle comes to rest upright on its frame
+// with no wheel on anything, some 65 s in: no hop frees it there. Left perched, the race would
+// wait for the clock; the driver bails out as a player would.
+TEST_F(AutopilotTest, PerchedUprightWithNoWheelOnTheGroundTheDriverBailsOut) {
+  nlohmann::json r = Race("--mode 0 --level 20 --vehicle 2 --seconds 120");
+  EXPECT_NE(r["outcome"], "timeout") << r.dump();
+  EXPECT_EQ(r["bailouts"], 1) << r.dump();
+}
+
 }  // namespace
