@@ -42,6 +42,7 @@ constexpr float kLipSeconds = 0.35f;  // before a take-off the frame starts lean
 constexpr float kLipLean = 12;        // degrees below the ramp's slope
 constexpr float kLongestFlightSeconds = 6;
 constexpr float kRestingSeconds = 2;  // still, and no wheel on the ground
+constexpr float kPerchedSeconds = 10;  // the same, upright
 constexpr float kOnItsBackDegrees = 90;
 constexpr float kBoggedSeconds = 3;  // without a metre of headway
 constexpr float kHeadwayMetres = 1;
@@ -53,6 +54,8 @@ constexpr float kHardestLanding = 15;  // metres per second into the surface a l
 constexpr float kLooseObjectsMetres = 10;  // ahead a box pile slows the vehicle down
 constexpr float kLooseObjectsSpeed = 12;   // metres per second
 constexpr float kBoostedSpeed = 33;        // metres per second, only after a boost pad
+// Past the first vehicle's top speed by this much, only a boost pad or a long drop has got it.
+constexpr float kBoostedMargin = 8;  // metres per second
 // The ways a jump is reckoned: slow, the climb costing speed and the landing much of it; as
 // ridden, the engine keeping the speed up a ramp (to about its top speed); and lively, with a
 // livelier launch than the ramp alone gives.
@@ -322,10 +325,11 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   }
 
   // Held up by an obstacle: back off for a moment, then go again (hopping from the second try).
-  bool stopped = speed < kStuckSpeed && held[kAccelerate];
+  // The throttle's intent, not its press: a livelier engine's throttle is let go on some frames.
+  bool stopped = speed < kStuckSpeed && throttleOpen;
   stuckSeconds = stopped ? stuckSeconds + dt : 0;
   // Pushing loose objects at a crawl: hop onto them.
-  bool crawling = held[kAccelerate] && speed < 2 && LooseObjectsAhead(body.position(), 4);
+  bool crawling = throttleOpen && speed < 2 && LooseObjectsAhead(body.position(), 4);
   crawlSeconds = crawling ? crawlSeconds + dt : 0;
   if (crawlSeconds > 1) {
     crawlSeconds = 0;
@@ -338,6 +342,7 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   }
   if (reverseSeconds > 0) {
     reverseSeconds -= dt;
+    throttleOpen = false;
     Hold(kAccelerate, false);
     Hold(kBrake, false);
     Hold(kReverse, true);
@@ -351,6 +356,7 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
       // Reverse only drives once stopped (held while rolling on, it leaves the wheels free);
       // slowly, to stop where the run-up starts.
       bool rollingOn = body.velocity().x > kStuckSpeed;
+      throttleOpen = false;
       Hold(kAccelerate, false);
       Hold(kBrake, rollingOn);
       Hold(kReverse, !rollingOn && -body.velocity().x < kRunUpBackSpeed);
@@ -371,12 +377,17 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   bool rollingBack = body.velocity().x < -kStuckSpeed;
   // In a launcher's push, braking only lengthens the push: the speed is kept as it came.
   bool tooFast = (speed > cap + 0.5f && !onLauncher) || rollingBack;
-  Hold(kBrake, tooFast);
   // A livelier engine is held to the first vehicle's pull (the throttle open on that share of
   // the frames) and top speed (coasting past it).
   float pull = bike.speed > kReferenceDrive ? kReferenceDrive / bike.speed : 1;
   bool pastTopSpeed = pull < 1 && speed > kTopSpeed;
-  Hold(kAccelerate, !tooFast && pitch < 35 && !pastTopSpeed && Share(throttleShare, pull));
+  // Far past that top speed (off a boost pad), the first vehicle's open throttle holds its wheels
+  // to their spin and they drag it back down; a livelier vehicle coasting there would carry the
+  // pad's speed into the next jump and fly past where it was reckoned to land: it brakes.
+  bool farPastTopSpeed = pull < 1 && speed > kTopSpeed + kBoostedMargin && pitch < 35;
+  Hold(kBrake, tooFast || farPastTopSpeed);
+  throttleOpen = !tooFast && pitch < 35 && !pastTopSpeed;
+  Hold(kAccelerate, throttleOpen && Share(throttleShare, pull));
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
   // Leaving a ramp, the rear wheel still pushing tips the nose up, and a lean in the air can
   // hardly take it back: the frame leaves the lip leaning forward.
@@ -392,19 +403,21 @@ void Autopilot::RideInAir(Motorcycle_Controller& bike) {
   float spin = body.angularVelocity();
   Hold(kBrake, false);
   Hold(kReverse, false);
+  throttleOpen = true;
   Hold(kAccelerate, true);
   // The wheels hang below the frame's centre and meet the ground first.
   Landing landing =
       PredictLanding(body.position() - Vec2{0, kWheelDrop}, body.velocity(), kLookAheadSeconds);
   airSeconds = wasInAir ? airSeconds + Time::deltaTime() : 0;
-  // Perched upright on something a hop may still free it; lying on its back nothing will.
+  // Perched upright on something a hop may still free it, for a while; lying on its back nothing
+  // will.
   bool still = body.velocity().Length() < kStuckSpeed;
   bool onItsBack = std::fabs(Wrap180(angle)) > kOnItsBackDegrees;
-  bool restingOffWheels = airSeconds > kRestingSeconds && still && onItsBack;
+  bool restingOffWheels = airSeconds > (onItsBack ? kRestingSeconds : kPerchedSeconds) && still;
   if (restingOffWheels || (!landing.found && (body.velocity().y < -25 ||
                                               (airSeconds > kLongestFlightSeconds && !still)))) {
-    // Lying on its back, falling or carried off with no ground in sight: a player would bail
-    // out and revive.
+    // Lying on its back or long perched, falling or carried off with no ground in sight: a
+    // player would bail out and revive.
     Hold(kEject, true);
     return;
   }

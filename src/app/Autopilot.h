@@ -16,11 +16,12 @@ class Motorcycle_Controller;
 /// frame at the angle of the ground it will land on, and turns the flips a challenge still asks
 /// for when the airtime allows (a flip risks the landing, so only where it counts). Held up, it
 /// backs off and tries again; bogged down, or pushing loose objects at a crawl, it hops; falling
-/// where no ground will come, or lying still on its back, it bails out. It takes the free revive
-/// and the refuel video when the HUD offers them; out of fuel with no video to watch, it takes the
-/// panel's restart. It comes back to a place it crashed at with another speed. Kept across scene
-/// loads; it drives whatever vehicle the race controller has, a livelier engine than the first
-/// vehicle's held to that one's pull and top speed, which its reckoning of jumps is made for.
+/// where no ground will come, lying still on its back or long perched upright, it bails out. It
+/// takes the free revive and the refuel video when the HUD offers them; out of fuel with no video
+/// to watch, it takes the panel's restart. It comes back to a place it crashed at with another
+/// speed. Kept across scene loads; it drives whatever vehicle the race controller has, a livelier
+/// engine than the first vehicle's held to that one's pull and top speed (braking far past it, as
+/// that one's engine drags it back), which its reckoning of jumps is made for.
 class Autopilot final : public engine::Behaviour {
  public:
   void Update() override;
@@ -57,6 +58,7 @@ class Autopilot final : public engine::Behaviour {
 
   bool held[kButtons] = {};
   float throttleShare = 0;  // the throttle's due share of a frame
+  bool throttleOpen = false;  // whatever share of the frames it is pressed on
   bool wasInAir = false;
   // Once per showing of the panel.
   bool reviveTaken = false, refuelTaken = false, briefingTaken = false;
