@@ -265,8 +265,9 @@ void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* p = nullptr;
   GameObject* warning = Popup(mainmenu, "unlockModeWarning", {1100, 380}, &p);
   widgets::Image(p, "Lock", RectDef::At({0.5f, 1}, {96, 96}, {0, -28}), kWhite, "lock");
-  ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {1000, 56}, {0, -136}), "MODE LOCKED", 46,
-                kGold);
+  // Names the mode picked; the text below says what opens it.
+  menu->unlockModeTitle = Label(p, "Title", RectDef::At({0.5f, 1}, {1000, 56}, {0, -136}),
+                                "MODE LOCKED", 46, kGold);
   menu->unlockModeText = Label(p, "Text", RectDef::At({0.5f, 0.5f}, {1040, 50}, {0, -34}), "", 28,
                                kWhite, TextAnchor::MiddleCenter, false);
   PictureButton(p, "Warning OK", RectDef::At({0.5f, 0}, {240, 92}, {0, 34}), "button_orange", "OK",
