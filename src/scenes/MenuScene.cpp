@@ -306,10 +306,12 @@ GameObject* BuildSplash(GameObject* mainmenu) {
   ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {680, 60}, {0, -56}), "NO INTERNET", 50, kGold);
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {680, 80}, {0, 20}),
         "Check your connection\nand try again.", 30, kWhite, TextAnchor::MiddleCenter, false);
-  PictureButton(p, "Try Again Button", RectDef::At({0.5f, 0}, {270, 100}, {-150, 44}),
-                "button_green", "TRY AGAIN", 34, [boot] { boot->NetworkTestTryAgain(); });
-  PictureButton(p, "Exit Button", RectDef::At({0.5f, 0}, {270, 100}, {150, 44}), "button_red",
-                "EXIT", 34, [boot] { boot->NetworkTestExit(); });
+  OnPress(PictureButton(p, "Try Again Button", RectDef::At({0.5f, 0}, {270, 100}, {-150, 44}),
+                        "button_green", "TRY AGAIN", 34, nullptr),
+          "NetworkTestTryAgain", [boot] { boot->NetworkTestTryAgain(); });
+  OnPress(PictureButton(p, "Exit Button", RectDef::At({0.5f, 0}, {270, 100}, {150, 44}),
+                        "button_red", "EXIT", 34, nullptr),
+          "NetworkTestExit", [boot] { boot->NetworkTestExit(); });
   tryAgain->SetActive(false);
   boot->networkConnectionTryAgainPanel = tryAgain;
 
@@ -342,9 +344,10 @@ void TitleBanner(GameObject* panel, const char* picture, std::string text) {
                 std::move(text), 42);
 }
 
-void BackButton(GameObject* panel, std::function<void()> onClick) {
-  IconButton(panel, "Back", RectDef::At({0, 1}, {96, 96}, {30, -30}), Color::Hex(0xe8412c),
-             "arrow_left", std::move(onClick));
+void BackButton(GameObject* panel, std::string handler, std::function<void()> onClick) {
+  OnPress(IconButton(panel, "Back", RectDef::At({0, 1}, {96, 96}, {30, -30}), Color::Hex(0xe8412c),
+                     "arrow_left", nullptr),
+          std::move(handler), std::move(onClick));
 }
 
 GameObject* BuildMainScreen(GameObject* mainmenu, MainMenuController* menu) {
@@ -363,9 +366,9 @@ GameObject* BuildMainScreen(GameObject* mainmenu, MainMenuController* menu) {
   beat->loops = -1;
   beat->loopType = LoopType::Yoyo;
   beat->ease = Ease::InOutQuad;
-  Button* play = PictureButton(
-      pulse, "Play Button", RectDef::Stretch(), "button_green", "PLAY", 76,
-      [menu] { menu->PlayButton(); }, 30);
+  Button* play = OnPress(PictureButton(pulse, "Play Button", RectDef::Stretch(), "button_green",
+                                       "PLAY", 76, nullptr, 30),
+                         "PlayButton", [menu] { menu->PlayButton(); });
   Image(play->gameObject(), "Icon", RectDef::At({0, 0.5f}, {64, 64}, {44, 4}), kWhite, "play");
   return panel;
 }
@@ -389,7 +392,7 @@ GameObject* BuildStatusBar(GameObject* mainmenu, MainMenuController* menu) {
 GameObject* BuildModes(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* panel = CreateUiObject("ModesPanel", mainmenu, RectDef::Stretch());
   TitleBanner(panel, "banner", "SELECT MODE");
-  BackButton(panel, [menu] { menu->ModeSelectionToMainMenu(); });
+  BackButton(panel, "ModeSelectionToMainMenu", [menu] { menu->ModeSelectionToMainMenu(); });
   for (int m = 0; m < 3; ++m) {
     const ModeLook& look = kModes[m];
     const RectDef at = RectDef::At({0.5f, 0.5f}, {340, 400}, {float(m - 1) * 390, -50});
@@ -413,7 +416,8 @@ GameObject* BuildModes(GameObject* mainmenu, MainMenuController* menu) {
                   look.title, 44);
     Label(card->gameObject(), "Blurb", RectDef::At({0.5f, 0}, {330, 34}, {0, 76}), look.blurb, 22,
           Color::Hex(0xffffff, 0.9f), TextAnchor::MiddleCenter, false);
-    Button* button = AddButton(card->gameObject(), open, [menu, m] { menu->SelectModeButton(m); });
+    Button* button = OnPress(AddButton(card->gameObject(), open, nullptr), "SelectModeButton", m,
+                             [menu, m] { menu->SelectModeButton(m); });
     button->pressedColor = {0.85f, 0.85f, 0.85f, 1};
     if (m == 0) continue;
     UiImage* lock = Image(card->gameObject(), "Lock", RectDef::At({0.5f, 1}, {120, 120}, {0, -60}),
@@ -466,8 +470,9 @@ Button* LevelButton(GameObject* grid, int mode, int level, MainMenuController* m
     stars->stars.push_back(star->gameObject());
   }
 
-  Button* button = AddButton(face->gameObject(), face,
-                             [menu, level] { menu->StartMission_FromLevelSelection(level); });
+  Button* button =
+      OnPress(AddButton(face->gameObject(), face, nullptr), "StartMission_FromLevelSelection",
+              level, [menu, level] { menu->StartMission_FromLevelSelection(level); });
   button->interactable = false;  // opened by the unlock counter at start-up
   button->normalColor = color;
   button->pressedColor = color.Scaled(0.8f);
@@ -481,7 +486,8 @@ GameObject* BuildLevelList(GameObject* mainmenu, MainMenuController* menu, int m
                                        "LSPanelMultiPlayereMode"};
   GameObject* panel = CreateUiObject(names[mode], mainmenu, RectDef::Stretch());
   TitleBanner(panel, kModes[mode].banner, std::string(kModes[mode].title) + " LEVELS");
-  BackButton(panel, [menu] { menu->LevelSelection_To_Modeselection(); });
+  BackButton(panel, "LevelSelection_To_Modeselection",
+             [menu] { menu->LevelSelection_To_Modeselection(); });
   Image(panel, "Board", RectDef::At({0.5f, 0.5f}, {1220, 500}, {0, -62}),
         Color::Hex(0x14213d, 0.62f), nullptr, 34);
   GameObject* grid =
@@ -501,8 +507,10 @@ GameObject* BuildUnlockWarning(GameObject* mainmenu, MainMenuController* menu) {
                 kGold);
   menu->unlockModeText = Label(p, "Text", RectDef::At({0.5f, 0.5f}, {1040, 50}, {0, -34}), "", 28,
                                kWhite, TextAnchor::MiddleCenter, false);
-  PictureButton(p, "OK", RectDef::At({0.5f, 0}, {240, 92}, {0, 34}), "button_orange", "OK", 38,
-                [warning] { warning->SetActive(false); });
+  // The warning's OK only closes it.
+  OnPress(PictureButton(p, "OK", RectDef::At({0.5f, 0}, {240, 92}, {0, 34}), "button_orange", "OK",
+                        38, nullptr),
+          "CloseUnlockModeWarning", [warning] { warning->SetActive(false); });
   warning->SetActive(false);
   return warning;
 }
@@ -521,8 +529,9 @@ GameObject* BuildCongrats(GameObject* mainmenu) {
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {860, 40}, {0, -36}),
         "Challange mode is open: 30 levels against the clock.", 28, kWhite,
         TextAnchor::MiddleCenter, false);
-  PictureButton(p, "Go", RectDef::At({0.5f, 0}, {260, 92}, {0, 34}), "button_green", "LET'S GO", 36,
-                [congrats] { congrats->SetActive(false); });
+  OnPress(PictureButton(p, "Go", RectDef::At({0.5f, 0}, {260, 92}, {0, 34}), "button_green",
+                        "LET'S GO", 36, nullptr),
+          "CloseCongratsChallangePanel", [congrats] { congrats->SetActive(false); });
   congrats->SetActive(false);
   return congrats;
 }
