@@ -15,6 +15,7 @@
 #include "race/GameManager.h"
 #include "race/TutorialLevel.h"
 #include "race/UIController.h"
+#include "rewards/ServicesManager.h"
 #include "vehicle/Motorcycle_Controller.h"
 
 using namespace engine;
@@ -71,6 +72,11 @@ constexpr float kRunUpBackSpeed = 3;    // metres per second backing off
 constexpr float kBraking = 6;           // metres per second squared, the brakes held
 constexpr float kStopShortMetres = 1;   // of the lip, stopping to back off
 constexpr float kLongestRunUpSeconds = 6;
+// The first vehicle's drive (its wheels' spin limit, radians per second), which every reckoning
+// here is made for: a livelier engine is ridden within it.
+constexpr float kReferenceDrive = 55;
+constexpr double kVideoWaitSeconds = 3;  // of real time, for a video asked for
+constexpr int kVideoAsks = 3;
 
 // How surely a speed lands: under how many of the ways the take-off may turn out. Falling into a
 // gap, slamming into a face steeper than the arc, or landing where the next jump cannot be made,
@@ -104,6 +110,14 @@ void Autopilot::Steer(float angle, float spin, float target, float tolerance, fl
   float error = target - (angle + spin * lead);
   Hold(kLeft, error > tolerance);
   Hold(kRight, error < -tolerance);
+}
+
+bool Autopilot::Share(float& due, float share) {
+  // Pressed on that share of the frames, spread evenly.
+  due += share;
+  if (due < 1) return false;
+  due -= 1;
+  return true;
 }
 
 float Autopilot::RetrySpeed(float x) const {
@@ -155,8 +169,25 @@ void Autopilot::TakeOffers() {
   FuelSystem* fuel = ui && ui->fuelSlider ? ui->fuelSlider->GetComponent<FuelSystem>() : nullptr;
   bool refuelShown =
       fuel && fuel->PanelForRefillFuel && fuel->PanelForRefillFuel->activeInHierarchy();
-  if (refuelShown && !refuelTaken) ui->Refuel_Showrewarded();
+  if (refuelShown && !refuelTaken) refuelAsks = 0;
+  if (refuelShown && !restartTaken) {
+    bool told = ui->rewardedVideoNotAvailablePanel &&
+                ui->rewardedVideoNotAvailablePanel->activeInHierarchy();
+    // A video still loading answers nothing: asked again a little later.
+    bool unanswered = Time::unscaledTime() - refuelAskedAt > kVideoWaitSeconds;
+    if (!told && ServicesManager::instance && refuelAsks < kVideoAsks &&
+        (refuelAsks == 0 || unanswered)) {
+      ui->Refuel_Showrewarded();
+      refuelAskedAt = Time::unscaledTime();
+      ++refuelAsks;
+    } else if (told || !ServicesManager::instance || unanswered) {
+      // No video to refill with: the panel's restart, as a player would.
+      ui->RestartButton();
+      restartTaken = true;
+    }
+  }
   refuelTaken = refuelShown;
+  restartTaken = restartTaken && refuelShown;
 }
 
 void Autopilot::Update() {
@@ -293,6 +324,13 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // Held up by an obstacle: back off for a moment, then go again (hopping from the second try).
   bool stopped = speed < kStuckSpeed && held[kAccelerate];
   stuckSeconds = stopped ? stuckSeconds + dt : 0;
+  // Pushing loose objects at a crawl: hop onto them.
+  bool crawling = held[kAccelerate] && speed < 2 && LooseObjectsAhead(body.position(), 4);
+  crawlSeconds = crawling ? crawlSeconds + dt : 0;
+  if (crawlSeconds > 1) {
+    crawlSeconds = 0;
+    Hold(kHop, true);
+  }
   if (stuckSeconds > kStuckSeconds) {
     stuckSeconds = 0;
     reverseSeconds = kReverseSeconds;
@@ -334,7 +372,11 @@ void Autopilot::RideOnGround(Motorcycle_Controller& bike) {
   // In a launcher's push, braking only lengthens the push: the speed is kept as it came.
   bool tooFast = (speed > cap + 0.5f && !onLauncher) || rollingBack;
   Hold(kBrake, tooFast);
-  Hold(kAccelerate, !tooFast && pitch < 35);
+  // A livelier engine is held to the first vehicle's pull (the throttle open on that share of
+  // the frames) and top speed (coasting past it).
+  float pull = bike.speed > kReferenceDrive ? kReferenceDrive / bike.speed : 1;
+  bool pastTopSpeed = pull < 1 && speed > kTopSpeed;
+  Hold(kAccelerate, !tooFast && pitch < 35 && !pastTopSpeed && Share(throttleShare, pull));
   // Keep the frame along the slope: no wheelie or nose-dive past 15 degrees.
   // Leaving a ramp, the rear wheel still pushing tips the nose up, and a lean in the air can
   // hardly take it back: the frame leaves the lip leaning forward.

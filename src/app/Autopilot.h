@@ -15,10 +15,12 @@ class Motorcycle_Controller;
 /// the speed. It knows what launchers, boost pads and explosives ahead do. In the air it holds the
 /// frame at the angle of the ground it will land on, and turns the flips a challenge still asks
 /// for when the airtime allows (a flip risks the landing, so only where it counts). Held up, it
-/// backs off and tries again; bogged down, it hops; falling where no ground will come, or lying
-/// still on its back, it bails out. It takes the free revive and the refuel video when the HUD
-/// offers them, and comes back to a place it crashed at with another speed. Kept across scene
-/// loads; it drives whatever vehicle the race controller has.
+/// backs off and tries again; bogged down, or pushing loose objects at a crawl, it hops; falling
+/// where no ground will come, or lying still on its back, it bails out. It takes the free revive
+/// and the refuel video when the HUD offers them; out of fuel with no video to watch, it takes the
+/// panel's restart. It comes back to a place it crashed at with another speed. Kept across scene
+/// loads; it drives whatever vehicle the race controller has, a livelier engine than the first
+/// vehicle's held to that one's pull and top speed, which its reckoning of jumps is made for.
 class Autopilot final : public engine::Behaviour {
  public:
   void Update() override;
@@ -45,6 +47,8 @@ class Autopilot final : public engine::Behaviour {
   // One button held or let go, pressed only on a change so a player's own press is untouched.
   void Hold(Button button, bool held);
   void ReleaseAll();
+  // A button's share of the frames: true on `share` of the calls, `due` carrying the rest.
+  static bool Share(float& due, float share);
   // Leans towards `target` degrees of frame angle; `lead` seconds of the current spin ahead.
   void Steer(float angle, float spin, float target, float tolerance, float lead);
   // The flip the challenge still asks for that can be turned at this speed: -1 front, 1 back,
@@ -52,9 +56,13 @@ class Autopilot final : public engine::Behaviour {
   int WantedFlipDirection(float speed) const;
 
   bool held[kButtons] = {};
+  float throttleShare = 0;  // the throttle's due share of a frame
   bool wasInAir = false;
   // Once per showing of the panel.
   bool reviveTaken = false, refuelTaken = false, briefingTaken = false;
+  bool restartTaken = false;   // the scene reloads at the frame's end
+  double refuelAskedAt = 0;    // real seconds
+  int refuelAsks = 0;          // for this showing of the out-of-fuel panel
   float landingAngle = 0;      // the flight's target frame angle, degrees (unwrapped)
   bool flipPlanned = false;    // this flight turns at least one flip
   float safeSpeed = 1e9f;      // metres per second, replanned every few frames on the ground
@@ -65,7 +73,7 @@ class Autopilot final : public engine::Behaviour {
   float leanSlack = 0;
   std::vector<float> crashPlaces;  // x of every crash this race
   bool crashNoted = false;         // degrees added to every lean's tolerance
-  float stuckSeconds = 0, reverseSeconds = 0;
+  float stuckSeconds = 0, reverseSeconds = 0, crawlSeconds = 0;
   float headwayX = -1e9f, boggedSeconds = 0;  // where and how long ago it last made headway
   int stuckTries = 0;
   // Too slow for the jump just ahead: backing off to this x for a longer run-up.

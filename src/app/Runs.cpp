@@ -9,6 +9,7 @@
 #include "app/RaceReport.h"
 #include "app/RaceWatch.h"
 #include "data/EconomyManager.h"
+#include "data/SettingsKeys.h"
 #include "menu/MainMenuController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/Paths.h"
+#include "platform/device/Settings.h"
 #include "race/GameManager.h"
 #include "scenes/FlatGroundScene.h"
 #include "scenes/MenuScene.h"
@@ -64,6 +66,23 @@ std::unique_ptr<GameLoop> OpenLoop(const GameLoopOptions& options) {
   return loop;
 }
 
+// The menu and the race scenes, as the game has them: a race scene takes its mode from the
+// menu's choice.
+void RegisterGameScenes(engine::World& world, const RaceSceneContent& content,
+                        GameEconomy* catalogue) {
+  world.scenes().Register(0, "Menu",
+                          [catalogue](engine::World& w) { BuildMenuScene(w, catalogue); });
+  for (int scene : {kSimpleRaceScene, kChallengeRaceScene, kBonusRaceScene}) {
+    // Scene 2 serves Challange and Multiplayer alike.
+    world.scenes().Register(
+        scene, "Race " + std::to_string(scene), [scene, c = content](engine::World& w) {
+          LevelType mode =
+              MainMenuController::modeType == 2 ? LevelType::Multiplayer : LevelType::Challange;
+          BuildRaceScene(w, scene, c, mode);
+        });
+  }
+}
+
 }  // namespace
 
 int RunSandbox(const CommandLine& options, GameFiles& files) {
@@ -81,20 +100,8 @@ int RunGame(const CommandLine& options, GameFiles& files) {
   if (!content) return 1;
   auto loop = OpenLoop(LoopOptionsFor(options, files));
   if (!loop) return 1;
-  engine::World& world = loop->world();
-  GameEconomy* catalogue = files.catalogue.get();
-  world.scenes().Register(0, "Menu",
-                          [catalogue](engine::World& w) { BuildMenuScene(w, catalogue); });
-  for (int scene : {kSimpleRaceScene, kChallengeRaceScene, kBonusRaceScene}) {
-    // The menu chose the mode; scene 2 serves Challange and Multiplayer alike.
-    world.scenes().Register(
-        scene, "Race " + std::to_string(scene), [scene, c = *content](engine::World& w) {
-          LevelType mode =
-              MainMenuController::modeType == 2 ? LevelType::Multiplayer : LevelType::Challange;
-          BuildRaceScene(w, scene, c, mode);
-        });
-  }
-  world.scenes().LoadScene(0);
+  RegisterGameScenes(loop->world(), *content, files.catalogue.get());
+  loop->world().scenes().LoadScene(0);
   return loop->Run();
 }
 
@@ -112,9 +119,13 @@ int RunRace(const CommandLine& options, GameFiles& files) {
     std::fprintf(stderr, "ridgeflip: --character needs a number from 0 to %d\n", riders - 1);
     return 2;
   }
-  // What the menu hands over: the race controller reads its mode from the menu.
+  // What the menu hands over: the race controller reads its mode from the menu. A player's
+  // shortcut picks the level as the menu does, so the next level and a restart follow from it;
+  // a scripted race leaves the stored choice alone.
+  bool scripted = EndsAfterOneRace(options);
   MainMenuController::modeType = *options.mode;
-  GameManager::runLevel = options.level.value_or(-1);
+  GameManager::runLevel = scripted ? options.level.value_or(-1) : -1;
+  if (!scripted && options.level) engine::Settings::Set(SettingsKeys::CurrentLevel, *options.level);
   GameManager::runVehicle = options.vehicle.value_or(-1);
   GameManager::runCharacter = options.character.value_or(-1);
 
@@ -128,33 +139,36 @@ int RunRace(const CommandLine& options, GameFiles& files) {
     kept->AddComponent<EconomyManager>()->Game_Eco = files.catalogue.get();
   }
   RaceWatch* watch = nullptr;
-  {
+  if (scripted) {
     engine::World::BuildScope scope(world);
     engine::GameObject* runner = world.CreateObject("RaceRunner");
     world.DontDestroyOnLoad(runner);
     watch = runner->AddComponent<RaceWatch>();
     if (options.autopilot) runner->AddComponent<Autopilot>();
+  } else {
+    // Back in the menu, the garage's choices hold again.
+    world.scenes().sceneLoaded = [](int index) {
+      if (index == 0) GameManager::runVehicle = GameManager::runCharacter = -1;
+    };
   }
-  LevelType mode = options.mode == 2 ? LevelType::Multiplayer : LevelType::Challange;
-  RegisterRaceScenes(world, content, mode);
+  RegisterGameScenes(world, content, files.catalogue.get());
   int scene = options.bonus ? kBonusRaceScene
                             : (*options.mode == 0 ? kSimpleRaceScene : kChallengeRaceScene);
   world.scenes().LoadScene(scene);
 
-  double seconds = options.seconds.value_or(kDefaultRaceSeconds);
+  std::optional<double> seconds = RaceRunSeconds(options);
   auto started = std::chrono::steady_clock::now();
   int status = loop->Run([&] {
-    if (watch->outcome()) return true;
+    if (watch && watch->outcome()) return true;
     // A world frozen by a panel waiting for a player would never reach the limit in game time.
-    return engine::Time::time() + engine::kTimeEpsilon >= seconds ||
-           engine::Time::unscaledTime() >= seconds + kFrozenGraceSeconds;
+    return seconds && (engine::Time::time() + engine::kTimeEpsilon >= *seconds ||
+                       engine::Time::unscaledTime() >= *seconds + kFrozenGraceSeconds);
   });
-  RaceReport report;
+  if (!watch) return status;
+  RaceReport report = watch->Report();
   report.outcome = watch->outcome().value_or(RaceOutcome::Timeout);
   report.mode = *options.mode;
   report.bonus = options.bonus;
-  report.level = options.level.value_or(1);
-  watch->Fill(report);
   report.gameSeconds = engine::Time::time();
   report.frames = engine::Time::frameCount();
   report.fixedSteps = engine::Time::fixedStepCount();
@@ -170,4 +184,15 @@ int RunRace(const CommandLine& options, GameFiles& files) {
     }
   }
   return status;
+}
+
+bool EndsAfterOneRace(const CommandLine& options) {
+  return options.autopilot || !options.report.empty();
+}
+
+std::optional<double> RaceRunSeconds(const CommandLine& options) {
+  if (options.seconds) return options.seconds;
+  // Headless, nobody plays: the run ends by itself all the same.
+  if (EndsAfterOneRace(options) || options.headless) return kDefaultRaceSeconds;
+  return std::nullopt;
 }

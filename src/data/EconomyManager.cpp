@@ -1,6 +1,8 @@
 #include "data/EconomyManager.h"
 
+#include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "data/GameEconomy.h"
+#include "data/SaveDocument.h"
 #include "data/SaveFileTags.h"
 #include "data/SaveValueText.h"
 #include "data/SettingsKeys.h"
@@ -32,6 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Log;
 using Tags = SaveFileTags;
+using SaveDocument::FirstElement;
+using SaveDocument::IdOf;
+using SaveDocument::LocalName;
 
 // Per-attribute and whole-file writes do nothing while a scope lives.
 class LoadingScope {
@@ -48,26 +54,6 @@ class LoadingScope {
   bool previous;
 };
 
-// The name without a namespace prefix.
-std::string_view LocalName(const pugi::xml_node& node) {
-  const std::string_view name = node.name();
-  const size_t colon = name.rfind(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-pugi::xml_node FirstChild(const pugi::xml_node& parent, std::string_view localName) {
-  for (pugi::xml_node child : parent.children()) {
-    if (child.type() == pugi::node_element && LocalName(child) == localName) return child;
-  }
-  return {};
-}
-
-// The record id an element addresses: its "id" read as an integer.
-std::optional<int> IdOf(const pugi::xml_node& element) {
-  const pugi::xml_attribute id = element.attribute(Tags::id);
-  return id ? SaveValueText::ParseInt(id.value()) : std::nullopt;
-}
-
 void SetAttribute(pugi::xml_node element, const char* name, const std::string& text) {
   pugi::xml_attribute attribute = element.attribute(name);
   if (!attribute) attribute = element.append_attribute(name);
@@ -80,15 +66,28 @@ std::string Serialize(const pugi::xml_document& document) {
   return std::move(text).str();
 }
 
-bool WriteDocument(const pugi::xml_document& document, const fs::path& path) {
-  return engine::DurableFile::Write(path, Serialize(document));
+std::string TooLarge(std::uintmax_t bytes) {
+  return std::to_string(bytes) + " bytes, more than a save file's " +
+         std::to_string(SaveDocument::kMaxBytes);
 }
 
 // Parses the file; false (with the reason) when it can't be read or isn't a save document.
+// The size and depth checks come before anything that grows with them: writing a document back
+// indents each element by its depth.
 bool ParseFile(const fs::path& path, pugi::xml_document& document, std::string& fault) {
+  std::error_code error;
+  if (const std::uintmax_t bytes = fs::file_size(path, error);
+      !error && bytes > SaveDocument::kMaxBytes) {
+    fault = TooLarge(bytes);
+    return false;
+  }
   const std::optional<std::string> text = engine::DurableFile::Read(path);
   if (!text) {
     fault = "unreadable";
+    return false;
+  }
+  if (text->size() > SaveDocument::kMaxBytes) {
+    fault = TooLarge(text->size());
     return false;
   }
   const pugi::xml_parse_result result = document.load_buffer(text->data(), text->size());
@@ -98,6 +97,10 @@ bool ParseFile(const fs::path& path, pugi::xml_document& document, std::string& 
   }
   if (!document.document_element()) {
     fault = "no document element";
+    return false;
+  }
+  if (const std::optional<std::string> deep = SaveDocument::TooDeep(document)) {
+    fault = *deep + " lies deeper than any entry of a save file";
     return false;
   }
   return true;
@@ -111,42 +114,77 @@ bool KeepDamagedAside(const fs::path& path, const std::string& fault) {
   return aside.has_value();
 }
 
-void LogSkipped(const pugi::xml_node& element, const std::string& why) {
-  std::string where = std::string(element.parent().name()) + "/" + element.name();
-  if (const pugi::xml_attribute id = element.attribute(Tags::id)) {
-    where += " id \"" + std::string(id.value()) + "\"";
-  }
-  Log::Line("EconomyManager: save file: " + where + ": " + why + "; skipped");
+// One load of the save file: the file's name for messages, and whether the document was changed
+// to hold what the catalogue now holds (a value clamped into its range, a copy removed).
+struct Reading {
+  std::string file;
+  bool changed = false;
+
+  void Note(const std::string& text) const { Log::Line(file + ": " + text); }
+};
+
+void LogSkipped(const Reading& reading, const pugi::xml_node& element, const std::string& why) {
+  reading.Note(SaveDocument::Where(element) + ": " + why + "; skipped");
 }
 
 // Reads one attribute with `parse`; logs and returns nullopt when it is missing or malformed.
 template <typename Parse>
-auto ReadAttribute(const pugi::xml_node& element, const char* name, Parse parse)
-    -> decltype(parse(std::string_view())) {
+auto ReadAttribute(const Reading& reading, const pugi::xml_node& element, const char* name,
+                   Parse parse) -> decltype(parse(std::string_view())) {
   const pugi::xml_attribute attribute = element.attribute(name);
   if (!attribute) {
-    LogSkipped(element, std::string("no \"") + name + "\"");
+    LogSkipped(reading, element, std::string("no \"") + name + "\"");
     return std::nullopt;
   }
   auto value = parse(attribute.value());
   if (!value) {
-    LogSkipped(element, std::string("\"") + name + "\" is \"" + attribute.value() + "\"");
+    LogSkipped(reading, element, std::string("\"") + name + "\" is \"" + attribute.value() + "\"");
   }
   return value;
 }
 
-// The record an element addresses, or nullptr (logged) when its id is unusable or seen before.
+// A value outside its field's range is read as the nearest value inside, and the file is
+// rewritten with it, so the file holds what the game holds.
+void StoreClamped(Reading& reading, const pugi::xml_node& element, const char* name,
+                  const std::string& field, const std::string& range, const std::string& text) {
+  reading.Note(field + " " + element.attribute(name).value() + " out of range " + range +
+               ", read as " + text);
+  element.attribute(name).set_value(text.c_str());
+  reading.changed = true;
+}
+
+// An integer attribute held to least..most.
+std::optional<int> ReadInt(Reading& reading, const pugi::xml_node& element, const char* name,
+                           const std::string& field, int least, int most) {
+  const std::optional<long long> value =
+      ReadAttribute(reading, element, name, SaveValueText::ParseWideInt);
+  if (!value) return std::nullopt;
+  if (*value >= least && *value <= most) return int(*value);
+  const int clamped = int(std::clamp<long long>(*value, least, most));
+  StoreClamped(reading, element, name, field, std::to_string(least) + ".." + std::to_string(most),
+               SaveValueText::Int(clamped));
+  return clamped;
+}
+
+// A decimal attribute that can't be negative (times, distances); non-finite ones don't parse.
+std::optional<float> ReadNonNegative(Reading& reading, const pugi::xml_node& element,
+                                     const char* name, const std::string& field) {
+  const std::optional<float> value =
+      ReadAttribute(reading, element, name, SaveValueText::ParseDecimal);
+  if (!value || *value >= 0) return value;
+  StoreClamped(reading, element, name, field, "0 and above", SaveValueText::Decimal(0));
+  return 0.0f;
+}
+
+// The record an element addresses, or nullptr (logged) when its id is unusable. Later copies of
+// an id are gone already (SaveDocument::RemoveDuplicates).
 template <typename Record>
-Record* Addressed(const pugi::xml_node& element, std::vector<Record>& records,
-                  std::vector<bool>& found) {
-  const std::optional<int> id = ReadAttribute(element, Tags::id, SaveValueText::ParseInt);
+Record* Addressed(const Reading& reading, const pugi::xml_node& element,
+                  std::vector<Record>& records, std::vector<bool>& found) {
+  const std::optional<int> id = ReadAttribute(reading, element, Tags::id, SaveValueText::ParseInt);
   if (!id) return nullptr;
   if (*id < 1 || size_t(*id) > records.size()) {
-    LogSkipped(element, "no catalogue entry with that id");
-    return nullptr;
-  }
-  if (found[*id - 1]) {
-    LogSkipped(element, "the id appears before");
+    LogSkipped(reading, element, "no catalogue entry with that id");
     return nullptr;
   }
   found[*id - 1] = true;
@@ -156,41 +194,45 @@ Record* Addressed(const pugi::xml_node& element, std::vector<Record>& records,
 }
 
 template <typename Record>
-void ReadOwnership(const pugi::xml_node& section, std::string_view tag,
+void ReadOwnership(const Reading& reading, const pugi::xml_node& section, std::string_view tag,
                    std::vector<Record>& records, std::vector<bool>& found) {
   for (pugi::xml_node element : section.children()) {
     if (element.type() != pugi::node_element || LocalName(element) != tag) continue;
-    Record* record = Addressed(element, records, found);
+    Record* record = Addressed(reading, element, records, found);
     if (!record) continue;
-    if (auto v = ReadAttribute(element, Tags::unlocked, SaveValueText::ParseBool)) {
+    if (auto v = ReadAttribute(reading, element, Tags::unlocked, SaveValueText::ParseBool)) {
       record->SetUnlocked(*v);
     }
-    if (auto v = ReadAttribute(element, Tags::equipped, SaveValueText::ParseBool)) {
+    if (auto v = ReadAttribute(reading, element, Tags::equipped, SaveValueText::ParseBool)) {
       record->SetEquipped(*v);
     }
   }
 }
 
 template <typename Record>
-void ReadLevels(const pugi::xml_node& section, std::vector<Record>& records,
+void ReadLevels(Reading& reading, const pugi::xml_node& section, std::vector<Record>& records,
                 std::vector<bool>& found) {
+  constexpr int kMostStars = 3;
   for (pugi::xml_node element : section.children()) {
     if (element.type() != pugi::node_element || LocalName(element) != Tags::Level) continue;
-    Record* level = Addressed(element, records, found);
+    Record* level = Addressed(reading, element, records, found);
     if (!level) continue;
-    if (auto v = ReadAttribute(element, Tags::completed, SaveValueText::ParseBool)) {
+    const auto field = [&](const char* name) { return SaveDocument::Where(element) + " " + name; };
+    if (auto v = ReadAttribute(reading, element, Tags::completed, SaveValueText::ParseBool)) {
       level->SetCompleted(*v);
     }
-    if (auto v = ReadAttribute(element, Tags::highScore, SaveValueText::ParseInt)) {
+    if (auto v = ReadInt(reading, element, Tags::highScore, field(Tags::highScore), 0, INT_MAX)) {
       level->SetHighscore(*v);
     }
-    if (auto v = ReadAttribute(element, Tags::mostStars, SaveValueText::ParseInt)) {
+    if (auto v =
+            ReadInt(reading, element, Tags::mostStars, field(Tags::mostStars), 0, kMostStars)) {
       level->SetMost_Stars(*v);
     }
-    if (auto v = ReadAttribute(element, Tags::bestTime, SaveValueText::ParseDecimal)) {
+    if (auto v = ReadNonNegative(reading, element, Tags::bestTime, field(Tags::bestTime))) {
       level->SetBest_time(*v);
     }
-    if (auto v = ReadAttribute(element, Tags::bailOutDistance, SaveValueText::ParseDecimal)) {
+    if (auto v = ReadNonNegative(reading, element, Tags::bailOutDistance,
+                                 field(Tags::bailOutDistance))) {
       level->SetBailoutDistance(*v);
     }
   }
@@ -200,18 +242,20 @@ struct StatField {
   const char* tag;
   int (UserStats::*get)() const;
   void (UserStats::*set)(int);
+  int least;  // the lowest value read; a selection is checked against the catalogue instead
 };
 
 // The children of UserStats, in file order.
 constexpr StatField kStatFields[] = {
-    {Tags::Exp, &UserStats::User_Expericence, &UserStats::SetUser_Expericence},
-    {Tags::Level, &UserStats::User_Level, &UserStats::SetUser_Level},
-    {Tags::SoftCurrency, &UserStats::User_Coins, &UserStats::SetUser_Coins},
-    {Tags::HardCurrency, &UserStats::User_Gems, &UserStats::SetUser_Gems},
-    {Tags::Stars, &UserStats::User_Stars, &UserStats::SetUser_Stars},
+    {Tags::Exp, &UserStats::User_Expericence, &UserStats::SetUser_Expericence, 0},
+    {Tags::Level, &UserStats::User_Level, &UserStats::SetUser_Level, 0},
+    {Tags::SoftCurrency, &UserStats::User_Coins, &UserStats::SetUser_Coins, 0},
+    {Tags::HardCurrency, &UserStats::User_Gems, &UserStats::SetUser_Gems, 0},
+    {Tags::Stars, &UserStats::User_Stars, &UserStats::SetUser_Stars, 0},
     {Tags::CurrentCharacter, &UserStats::User_Current_Character,
-     &UserStats::SetUser_Current_Character},
-    {Tags::CurrentVehicle, &UserStats::User_Current_Vehicle, &UserStats::SetUser_Current_Vehicle},
+     &UserStats::SetUser_Current_Character, INT_MIN},
+    {Tags::CurrentVehicle, &UserStats::User_Current_Vehicle, &UserStats::SetUser_Current_Vehicle,
+     INT_MIN},
 };
 
 // Which records the file holds, by list position.
@@ -219,7 +263,7 @@ struct Found {
   std::vector<bool> characters, vehicles, levels, levelsChallange, levelsMultiplayer;
 };
 
-Found ReadSections(const pugi::xml_node& root, EconomyManager& store) {
+Found ReadSections(Reading& reading, const pugi::xml_node& root, EconomyManager& store) {
   GameEconomy& eco = *store.Game_Eco;
   Found found{std::vector<bool>(eco.characters.size()), std::vector<bool>(eco.vehicles.size()),
               std::vector<bool>(eco.level_details.size()),
@@ -229,40 +273,40 @@ Found ReadSections(const pugi::xml_node& root, EconomyManager& store) {
     if (section.type() != pugi::node_element) continue;
     const std::string_view name = LocalName(section);
     if (name == Tags::xmlConfigVersion) {
-      if (auto v = ReadAttribute(section, Tags::value, SaveValueText::ParseInt)) {
+      if (auto v = ReadAttribute(reading, section, Tags::value, SaveValueText::ParseInt)) {
         store.saveFileVersion = *v;
       }
     } else if (name == Tags::UserStatsRoot) {
       for (pugi::xml_node stat : section.children()) {
         for (const StatField& field : kStatFields) {
           if (stat.type() != pugi::node_element || LocalName(stat) != field.tag) continue;
-          if (auto v = ReadAttribute(stat, Tags::value, SaveValueText::ParseInt)) {
+          if (auto v = ReadInt(reading, stat, Tags::value, field.tag, field.least, INT_MAX)) {
             (eco.userstats.*field.set)(*v);
           }
         }
       }
     } else if (name == Tags::CharactersRoot) {
-      ReadOwnership(section, Tags::Character, eco.characters, found.characters);
+      ReadOwnership(reading, section, Tags::Character, eco.characters, found.characters);
     } else if (name == Tags::VehiclesRoot) {
-      ReadOwnership(section, Tags::Vehicle, eco.vehicles, found.vehicles);
+      ReadOwnership(reading, section, Tags::Vehicle, eco.vehicles, found.vehicles);
     } else if (name == Tags::LevelsRoot) {
-      ReadLevels(section, eco.level_details, found.levels);
+      ReadLevels(reading, section, eco.level_details, found.levels);
     } else if (name == Tags::LevelsRootChallange) {
-      ReadLevels(section, eco.level_detailsChallange, found.levelsChallange);
+      ReadLevels(reading, section, eco.level_detailsChallange, found.levelsChallange);
     } else if (name == Tags::LevelsRootMultiplayer) {
-      ReadLevels(section, eco.level_detailsMultiplayer, found.levelsMultiplayer);
+      ReadLevels(reading, section, eco.level_detailsMultiplayer, found.levelsMultiplayer);
     }
   }
   return found;
 }
 
 // A stored selection outside its list falls back to the first entry; true when it did.
-bool FixSelection(int (UserStats::*get)() const, void (UserStats::*set)(int), size_t count,
-                  UserStats& stats, const char* what) {
+bool FixSelection(const Reading& reading, int (UserStats::*get)() const,
+                  void (UserStats::*set)(int), size_t count, UserStats& stats, const char* what) {
   const int position = (stats.*get)();
   if (position >= 0 && size_t(position) < count) return false;
-  Log::Line("EconomyManager: save file: " + std::string(what) + " " + std::to_string(position) +
-            " is not in the catalogue; using 0");
+  reading.Note(std::string(what) + " " + std::to_string(position) +
+               " is not in the catalogue, read as 0");
   (stats.*set)(0);
   return true;
 }
@@ -330,7 +374,7 @@ bool Complete(pugi::xml_node root, const EconomyManager& store) {
   bool changed = false;
   pugi::xml_node previous;
   const auto section = [&](const char* tag) {
-    pugi::xml_node node = FirstChild(root, tag);
+    pugi::xml_node node = FirstElement(root, tag);
     if (!node) {
       node = previous ? root.insert_child_after(tag, previous) : root.prepend_child(tag);
       changed = true;
@@ -345,7 +389,7 @@ bool Complete(pugi::xml_node root, const EconomyManager& store) {
   }
   pugi::xml_node stats = section(Tags::UserStatsRoot);
   for (const StatField& field : kStatFields) {
-    if (FirstChild(stats, field.tag)) continue;
+    if (FirstElement(stats, field.tag)) continue;
     SetAttribute(stats.append_child(field.tag), Tags::value,
                  SaveValueText::Int((eco.userstats.*field.get)()));
     changed = true;
@@ -358,13 +402,12 @@ bool Complete(pugi::xml_node root, const EconomyManager& store) {
   return changed;
 }
 
-// Sets one attribute in the document the way the per-attribute writes address it.
+// Sets one attribute in the document the way the per-attribute writes address it: in the first
+// section of that name and its first entry of that name (and id), the elements a load reads.
 void SetInDocument(pugi::xml_document& document, std::string_view parentNodeTag,
                    std::string_view nodeTag, std::optional<int> id, std::string_view attributeName,
                    std::string_view attributeValue) {
-  const pugi::xml_node parent = document.document_element().find_node(
-      [&](const pugi::xml_node& node) { return node.name() == parentNodeTag; });
-  if (!parent) return;
+  const pugi::xml_node parent = FirstElement(document.document_element(), parentNodeTag);
   for (pugi::xml_node child : parent.children()) {
     if (LocalName(child) != nodeTag || (id && IdOf(child) != id)) continue;
     SetAttribute(child, std::string(attributeName).c_str(), std::string(attributeValue));
@@ -381,6 +424,33 @@ std::string SpanText(double seconds) {
   std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", whole / 3600 % 24, whole / 60 % 60,
                 whole % 60);
   return text + clock;
+}
+
+// The settings store may have outlived the save file (a damaged one is started afresh): the
+// first-run values go only where it holds nothing, so nothing it still holds is lost.
+void SetWhereAbsent(engine::IntKey key, int value) {
+  if (!engine::Settings::HasKey(key.name)) engine::Settings::Set(key, value);
+}
+
+void SetWhereAbsent(engine::StringKey key, std::string_view value) {
+  if (!engine::Settings::HasKey(key.name)) engine::Settings::Set(key, value);
+}
+
+// An unlock counter names a level of its mode, 1 to 30; one outside is logged and stored clamped.
+void KeepUnlockCountersInRange() {
+  constexpr int kLevelsOfAMode = 30;
+  const std::filesystem::path file = engine::Settings::FilePath();
+  for (const engine::IntKey key : {SettingsKeys::LevelsUnlocked, SettingsKeys::ChallangeUnlocked,
+                                   SettingsKeys::MultiplayerUnlocked}) {
+    if (!engine::Settings::HasKey(key.name)) continue;
+    const int stored = engine::Settings::Get(key);
+    const int clamped = std::clamp(stored, 1, kLevelsOfAMode);
+    if (clamped == stored) continue;
+    Log::Line((file.empty() ? std::string("settings") : file.filename().string()) + ": " +
+              std::string(key.name) + " " + std::to_string(stored) + " out of range 1.." +
+              std::to_string(kLevelsOfAMode) + ", read as " + std::to_string(clamped));
+    engine::Settings::Set(key, clamped);
+  }
 }
 
 void StoreEnergy() {
@@ -418,6 +488,7 @@ std::string EconomyManager::PathForDocumentsFile(const std::string& filename) {
 
 void EconomyManager::Load() {
   assert(Game_Eco);
+  KeepUnlockCountersInRange();
   const fs::path path = PathForDocumentsFile(saveFileName);
   const auto firstRun = [&](bool writeFile) {
     {
@@ -425,8 +496,8 @@ void EconomyManager::Load() {
       LoadDataFirstTime();
     }
     if (writeFile) Save();
-    engine::Settings::Set(SettingsKeys::LevelsUnlocked, 1);
-    engine::Settings::Set(SettingsKeys::loadfirsttime, 1);
+    SetWhereAbsent(SettingsKeys::LevelsUnlocked, 1);
+    SetWhereAbsent(SettingsKeys::loadfirsttime, 1);
   };
   std::error_code error;
   if (!fs::exists(path, error)) {
@@ -439,31 +510,38 @@ void EconomyManager::Load() {
     firstRun(KeepDamagedAside(path, fault));
     return;
   }
-  bool repaired = false;
+  const pugi::xml_node root = document.document_element();
+  Reading reading{path.filename().string()};
+  for (const std::string& removed : SaveDocument::RemoveDuplicates(root)) {
+    reading.Note(removed);
+    reading.changed = true;
+  }
   {
     LoadingScope scope(*this);
     GameEconomy& eco = *Game_Eco;
     UserStats& stats = eco.userstats;
-    const Found found = ReadSections(document.document_element(), *this);
-    repaired |= FixSelection(&UserStats::User_Current_Vehicle, &UserStats::SetUser_Current_Vehicle,
-                             eco.vehicles.size(), stats, "CurrentVehicle");
-    repaired |=
-        FixSelection(&UserStats::User_Current_Character, &UserStats::SetUser_Current_Character,
-                     eco.characters.size(), stats, "CurrentCharacter");
+    const Found found = ReadSections(reading, root, *this);
+    bool selectionFixed =
+        FixSelection(reading, &UserStats::User_Current_Vehicle, &UserStats::SetUser_Current_Vehicle,
+                     eco.vehicles.size(), stats, "CurrentVehicle");
+    selectionFixed |= FixSelection(reading, &UserStats::User_Current_Character,
+                                   &UserStats::SetUser_Current_Character, eco.characters.size(),
+                                   stats, "CurrentCharacter");
     DefaultMissing(eco.characters, found.characters, stats.User_Current_Character());
     DefaultMissing(eco.vehicles, found.vehicles, stats.User_Current_Vehicle());
+    if (selectionFixed) {
+      SetInDocument(document, Tags::UserStatsRoot, Tags::CurrentVehicle, std::nullopt, Tags::value,
+                    SaveValueText::Int(stats.User_Current_Vehicle()));
+      SetInDocument(document, Tags::UserStatsRoot, Tags::CurrentCharacter, std::nullopt,
+                    Tags::value, SaveValueText::Int(stats.User_Current_Character()));
+      reading.changed = true;
+    }
   }
-  if (repaired) {
-    SetInDocument(document, Tags::UserStatsRoot, Tags::CurrentVehicle, std::nullopt, Tags::value,
-                  SaveValueText::Int(Game_Eco->userstats.User_Current_Vehicle()));
-    SetInDocument(document, Tags::UserStatsRoot, Tags::CurrentCharacter, std::nullopt, Tags::value,
-                  SaveValueText::Int(Game_Eco->userstats.User_Current_Character()));
+  if (Complete(root, *this)) {
+    reading.Note("added the entries it lacked");
+    reading.changed = true;
   }
-  if (Complete(document.document_element(), *this)) {
-    Log::Line("EconomyManager: save file: added the entries it lacked");
-    repaired = true;
-  }
-  if (repaired) fileBehind = !WriteDocument(document, path);
+  if (reading.changed) WriteBack(document);
 }
 
 EconomyManager::EconomyManager() = default;
@@ -481,10 +559,21 @@ void EconomyManager::EndBatch() {
   std::unique_ptr<pugi::xml_document> document = std::move(batchDocument);
   if (std::exchange(batchSavesAll, false)) {
     Save();
-  } else if (document && document->document_element().first_child() &&
-             !WriteDocument(*document, PathForDocumentsFile(saveFileName))) {
-    fileBehind = true;
+  } else if (document && document->document_element().first_child()) {
+    WriteBack(*document);
   }
+}
+
+void EconomyManager::WriteBack(const pugi::xml_document& document) {
+  const std::string text = Serialize(document);
+  if (text.size() > SaveDocument::kMaxBytes) {
+    KeepDamagedAside(PathForDocumentsFile(saveFileName),
+                     "written back it would take " + std::to_string(text.size()) +
+                         " bytes, more than a load accepts; the progress is written alone");
+    Save();
+    return;
+  }
+  if (!engine::DurableFile::Write(PathForDocumentsFile(saveFileName), text)) fileBehind = true;
 }
 
 void EconomyManager::Save() {
@@ -495,12 +584,11 @@ void EconomyManager::Save() {
   }
   pugi::xml_document document;
   Complete(document.append_child("root"), *this);
-  fileBehind = !WriteDocument(document, PathForDocumentsFile(saveFileName));
+  fileBehind = !engine::DurableFile::Write(PathForDocumentsFile(saveFileName), Serialize(document));
   if (fileBehind) Log::Line("EconomyManager: the progress could not be saved");
 }
 
 void EconomyManager::LoadDataFirstTime() {
-  energyBar = kEnergyCapacity;
   GameEconomy& eco = *Game_Eco;
   UserStats& stats = eco.userstats;
   stats.SetUser_Coins(0);
@@ -528,9 +616,11 @@ void EconomyManager::LoadDataFirstTime() {
   for (LevelProgress& level : eco.level_details) clear(level);
   for (LevelProgress& level : eco.level_detailsChallange) clear(level);
   for (LevelProgress& level : eco.level_detailsMultiplayer) clear(level);
-  previousEnergyRefillTime = 0;
-  lastSaved = engine::LocalClock::Now();
-  StoreEnergy();
+  namespace Keys = SettingsKeys;
+  SetWhereAbsent(Keys::EnergyBar, kEnergyCapacity);
+  SetWhereAbsent(Keys::EnergyRefillMilliseconds, 0);
+  SetWhereAbsent(Keys::EnergyLastSaved, engine::LocalClock::Format(engine::LocalClock::Now()));
+  LoadEnergy();
 }
 
 void EconomyManager::SaveAttributeValue(std::string_view parentNodeTag, std::string_view nodeTag,
@@ -571,8 +661,8 @@ void EconomyManager::WriteAttribute(std::string_view parentNodeTag, std::string_
   SetInDocument(*document, parentNodeTag, nodeTag, id, attributeName, attributeValue);
   if (batchDepth > 0) {
     batchDocument = std::move(document);
-  } else if (document->document_element().first_child() && !WriteDocument(*document, path)) {
-    fileBehind = true;
+  } else if (document->document_element().first_child()) {
+    WriteBack(*document);
   }
 }
 
@@ -609,9 +699,10 @@ void EconomyManager::AdvanceEnergy(bool logDetails) {
   const engine::LocalTime now = engine::LocalClock::Now();
   timeAfterLastRun = engine::LocalClock::SecondsBetween(lastSaved, now);
   if (logDetails) {
-    Log::Line(engine::LocalClock::Format(now) + " " + engine::LocalClock::Format(lastSaved) + " " +
-              SpanText(timeAfterLastRun) + " " + std::to_string(timeAfterLastRun) + " " +
-              std::to_string(previousEnergyRefillTime));
+    Log::Line("Energy: now " + engine::LocalClock::Format(now) + ", last saved " +
+              engine::LocalClock::Format(lastSaved) + ", " + SpanText(timeAfterLastRun) + " (" +
+              std::to_string(timeAfterLastRun) + " s) since, refill time carried " +
+              std::to_string(previousEnergyRefillTime) + " s");
   }
   // A clock set back earns nothing and takes nothing.
   const double t = std::max(timeAfterLastRun, 0.0) + previousEnergyRefillTime;

@@ -53,14 +53,17 @@ class EconomyManager final : public engine::Behaviour {
   /// The full path of a file beside the save file (in the persistent-data folder).
   static std::string PathForDocumentsFile(const std::string& filename);
 
-  /// Reads the save file into the catalogue. Without a file, or with a damaged one (kept aside),
-  /// applies the first-run defaults and writes the complete file once. Entries missing from an
-  /// older file are added with their defaults in one write.
+  /// Reads the save file into the catalogue. Without a file, or with a damaged one (kept aside;
+  /// also one larger or deeper than a save file can be), applies the first-run defaults and
+  /// writes the complete file once; the settings store keeps every value it holds. Of a section
+  /// or entry found twice the first copy counts; a value outside its range is read clamped. Such
+  /// repairs, and the entries an older file lacks (added with their defaults), take one write.
   void Load();
   /// Writes the whole file from the catalogue (nothing while loading; inside a write batch, when
   /// the batch ends).
   void Save();
-  /// Applies the first-run defaults to the catalogue and the energy, in memory.
+  /// Applies the first-run defaults to the catalogue, in memory, and to the energy where the
+  /// settings store holds none (the energy then reads what the store holds).
   void LoadDataFirstTime();
   /// Sets one attribute of the first `nodeTag` child of the first `parentNodeTag` element and
   /// rewrites the file.
@@ -103,6 +106,10 @@ class EconomyManager final : public engine::Behaviour {
   static void AdvanceEnergy(bool logDetails);
 
   void EndBatch();
+  // Writes a document read from the file back to it. One that would grow past what a load
+  // accepts (indentation and escapes multiply a file full of things no save holds) gives way to
+  // the progress alone, written by Save; the file as it was is kept aside.
+  void WriteBack(const pugi::xml_document& document);
 
   // A write failed, so the file lacks some change the catalogue holds.
   bool fileBehind = false;

@@ -121,5 +121,8 @@ inline constexpr IntKey AdCapSeconds{"AdCapSeconds", 180};
 inline constexpr IntKey AdFirstRunGraceSeconds{"AdFirstRunGraceSeconds", 120};
 /// 1 once a run has started on this data folder: every later run is not the first.
 inline constexpr IntKey FirstRunStarted{"FirstRunStarted", 0};
+/// The race's on-screen riding controls: "auto" shows them while touch is in use and folds them
+/// into a strip of key hints once the keyboard or a gamepad rides; "on" and "off" force them.
+inline constexpr StringKey OnScreenControls{"OnScreenControls", "auto"};
 
 }  // namespace SettingsKeys

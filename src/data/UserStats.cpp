@@ -1,6 +1,9 @@
 #include "data/UserStats.h"
 
+#include <algorithm>
+
 #include "data/EconomyManager.h"
+#include "data/SaturatingSum.h"
 #include "data/SaveFileTags.h"
 #include "data/SaveValueText.h"
 
@@ -29,6 +32,10 @@ void UserStats::SetUser_Coins(int value) {
   WriteThrough(SaveFileTags::SoftCurrency, value);
 }
 
+void UserStats::AddUser_Coins(int amount) {
+  SetUser_Coins(std::max(SaturatingSum(user_Coins, amount), 0));
+}
+
 void UserStats::SetUser_Stars(int value) {
   user_Stars = value;
   WriteThrough(SaveFileTags::Stars, value);
@@ -37,6 +44,10 @@ void UserStats::SetUser_Stars(int value) {
 void UserStats::SetUser_Gems(int value) {
   user_Gems = value;
   WriteThrough(SaveFileTags::HardCurrency, value);
+}
+
+void UserStats::AddUser_Gems(int amount) {
+  SetUser_Gems(std::max(SaturatingSum(user_Gems, amount), 0));
 }
 
 void UserStats::SetUser_Current_Vehicle(int value) {

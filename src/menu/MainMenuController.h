@@ -69,6 +69,8 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* multiplayerModeLockImage = nullptr;
   engine::GameObject* unlockModeWarning = nullptr;
   engine::Text* unlockModeText = nullptr;
+  /// The locked-mode notice's title: the mode the player picked.
+  engine::Text* unlockModeTitle = nullptr;
 
   // Level buttons of each mode; button i is level i + 1. Each has a `LevelsStars` below it and
   // may have a child "Lock" shown while the level is locked.

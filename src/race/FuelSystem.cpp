@@ -26,9 +26,10 @@ void FuelSystem::OnEnable() {
 void FuelSystem::Start() {
   _gm = GameManager::instance;
   GameEconomy* eco = EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr;
-  // The equipped vehicle's tank, even on a trial ride with another one.
+  // The tank of the vehicle ridden: a trial ride or a run's own choice may ride another than
+  // the equipped one.
   if (eco) {
-    int v = eco->userstats.User_Current_Vehicle();
+    int v = _gm ? _gm->currentVehicle : eco->userstats.User_Current_Vehicle();
     if (v >= 0 && v < int(eco->vehicles.size())) {
       const auto& vehicle = eco->vehicles[size_t(v)];
       Fuel_time = float(vehicle.fuelTime);

@@ -2,6 +2,7 @@
 
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
+#include "data/SaturatingSum.h"
 #include "data/SettingsKeys.h"
 #include "menu/MainMenuController.h"
 #include "platform/anim/Animator.h"
@@ -277,8 +278,8 @@ void GameManager::LevelComplete(float delay) {
   const int stunts = Motorcycle_Controller::score;
   GameEconomy* eco = Catalogue();
   if (levelModes == LevelType::BonusLevel) {
-    rewardedCoins = bonudRewardGive + coins + stunts;
-    if (eco) eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+    rewardedCoins = SaturatingSum(bonudRewardGive, coins, stunts);
+    if (eco) eco->userstats.AddUser_Coins(rewardedCoins);
     Analytics::LogEvent("LevelProgression_Bonus", "Completed", LevelText());
   } else if (LevelRecord r = eco ? Record(*eco, levelModes, currentLevel) : LevelRecord{};
              r.progress) {
@@ -288,31 +289,36 @@ void GameManager::LevelComplete(float delay) {
     }
     const int reward = *r.reward;
     LevelProgress& p = *r.progress;
+    // Without a running clock there is no time to keep: the best time stays none (0).
+    const bool timed = RaceClockRuns();
     if (p.Completed()) {
-      if (gameplayTimer < p.Best_time()) {
+      if (timed && gameplayTimer < p.Best_time()) {
         showBestTimeNewRecord = true;
         p.SetBest_time(gameplayTimer);
       }
       if (p.Most_Stars() < rewardedStars) {
         timeCompleteCoins = Share(rewardedStars, reward);
         // Only the share of the newly earned stars is paid again.
-        rewardedCoins = coins +
-                        int(float(rewardedStars) / 3.0f * float(reward) -
-                            float(p.Most_Stars()) / 3.0f * float(reward)) +
-                        stunts;
+        rewardedCoins = SaturatingSum(coins,
+                                      int(float(rewardedStars) / 3.0f * float(reward) -
+                                          float(p.Most_Stars()) / 3.0f * float(reward)),
+                                      stunts);
         p.SetMost_Stars(rewardedStars);
       } else {
-        rewardedCoins = coins + (levelModes == LevelType::Multiplayer ? stunts / 10 : stunts);
+        rewardedCoins =
+            SaturatingSum(coins, levelModes == LevelType::Multiplayer ? stunts / 10 : stunts);
       }
     } else {
       p.SetCompleted(true);
-      p.SetBest_time(gameplayTimer);
-      showBestTimeNewRecord = true;
+      if (timed) {
+        p.SetBest_time(gameplayTimer);
+        showBestTimeNewRecord = true;
+      }
       p.SetMost_Stars(rewardedStars);
       timeCompleteCoins = Share(rewardedStars, reward);
-      rewardedCoins = coins + timeCompleteCoins + stunts;
+      rewardedCoins = SaturatingSum(coins, timeCompleteCoins, stunts);
     }
-    eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+    eco->userstats.AddUser_Coins(rewardedCoins);
     const IntKey key = levelModes == LevelType::Simple      ? SettingsKeys::LevelsUnlocked
                        : levelModes == LevelType::Challange ? SettingsKeys::ChallangeUnlocked
                                                             : SettingsKeys::MultiplayerUnlocked;
@@ -340,8 +346,10 @@ void GameManager::GoToCheckpoint_GiveReward() {
 }
 
 void GameManager::GiveReward_Coins2x() {
-  if (GameEconomy* eco = Catalogue())
-    eco->userstats.SetUser_Coins(eco->userstats.User_Coins() + rewardedCoins);
+  // Once per finish: a second video (or one before the finish) pays nothing.
+  if (!ended || coinsDoubled) return;
+  coinsDoubled = true;
+  if (GameEconomy* eco = Catalogue()) eco->userstats.AddUser_Coins(rewardedCoins);
   ShowDoubledCoins();
 }
 
@@ -358,7 +366,7 @@ void GameManager::SetScreenResolution(int newHeight) {
   if (newHeight <= 0 || engine::Screen::height() <= 0) return;
   int width =
       int(float(engine::Screen::width()) / float(engine::Screen::height()) * float(newHeight));
-  Log::Line(std::to_string(width) + "x" + std::to_string(newHeight));
+  Log::Line("SetScreenResolution: " + std::to_string(width) + "x" + std::to_string(newHeight));
   // Only the render size changes: on the desktop the window keeps its size and mode.
   engine::Screen::SetResolution(width, newHeight, true);
 }
@@ -528,5 +536,7 @@ void GameManager::ShowDoubledCoins() {
   UIController* ui = UIController::instance;
   if (!ui) return;
   if (ui->coins2xButton) ui->coins2xButton->gameObject()->SetActive(false);
-  ui->LerpScoreText(0, 2 * rewardedCoins, ui->scoreText, "+", "", false);
+  // The total counts on to what this finish has now paid; the rows above it keep their parts.
+  ui->LerpScoreText(rewardedCoins, 2 * rewardedCoins, ui->TotalCoinsText, "", "", true);
+  SetShown(ui->coinsDoubledObject, true);
 }

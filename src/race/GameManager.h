@@ -60,7 +60,8 @@ class GameManager final : public engine::Behaviour {
   void GoToCheckpoint_GiveReward();
   /// Does nothing: the HUD's operation of this name asks for the video.
   void GoToCheckpoint_ShowRewardedVideo() {}
-  /// Credits the finish reward a second time.
+  /// Credits the finish reward a second time, once per finish; the result's total shows the
+  /// sum paid.
   void GiveReward_Coins2x();
   /// Analytics event of an empty tank.
   void FuelFailedLog();
@@ -106,6 +107,8 @@ class GameManager final : public engine::Behaviour {
   int rewardedCoins = 0;
   int timeCompleteCoins = 0;
   bool showBestTimeNewRecord = false;
+  /// The doubled-coins video has paid for this finish.
+  bool coinsDoubled = false;
   float Reverse_Time = 0;  // seconds left of a challenge
   /// `Reverse_Time` when the last checkpoint was taken; a revive after a time-up restores it.
   float reverseTimeAtCheckpoint = 0;

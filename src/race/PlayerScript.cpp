@@ -2,6 +2,7 @@
 
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
+#include "data/SaturatingSum.h"
 #include "data/SettingsKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -288,8 +289,8 @@ Sequence PlayerScript::AfterCrashWait() {
 }
 
 void PlayerScript::RewardCoinsOnBonusFailed() {
-  int sum = (GameManager::instance ? GameManager::instance->gameplayCoinsCollected : 0) +
-            Motorcycle_Controller::score;
+  int sum = SaturatingSum(GameManager::instance ? GameManager::instance->gameplayCoinsCollected : 0,
+                          Motorcycle_Controller::score);
   UIController* ui = UIController::instance;
   if (ui && ui->inGameUI_RestartLevelButton) {
     if (Transform* t = ui->inGameUI_RestartLevelButton->transform().Find("bg/RewardCoinsText")) {
@@ -300,7 +301,7 @@ void PlayerScript::RewardCoinsOnBonusFailed() {
   }
   if (EconomyManager::instance && EconomyManager::instance->Game_Eco) {
     UserStats& stats = EconomyManager::instance->Game_Eco->userstats;
-    stats.SetUser_Coins(stats.User_Coins() + sum);
+    stats.AddUser_Coins(sum);
   }
   Analytics::LogEvent("LevelProgression_Bonus", "Failed", LevelText());
 }

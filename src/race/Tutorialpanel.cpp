@@ -1,6 +1,7 @@
 #include "race/Tutorialpanel.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "race/GameManager.h"
 #include "vehicle/Motorcycle_Controller.h"
 
@@ -44,11 +45,17 @@ bool TaughtInputHeld(TutorialType type, const Motorcycle_Controller& bike) {
 
 }  // namespace
 
+void Tutorialpanel::OnEnable() {
+  shownFor = 0;
+}
+
 void Tutorialpanel::Update() {
   if (shown) return;
   GameManager* gm = GameManager::instance;
   Motorcycle_Controller* bike = gm ? gm->playerBike.Get() : nullptr;
   if (bike && TaughtInputHeld(GetTutorialType, *bike)) StartCoroutine(DisTutorialLater());
+  if (Motorcycle_Controller::isControllable) shownFor += engine::Time::deltaTime();
+  if (shownFor >= showSeconds) disTutorial();
 }
 
 engine::Sequence Tutorialpanel::DisTutorialLater() {

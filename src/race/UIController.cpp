@@ -109,10 +109,31 @@ Motorcycle_Controller* Bike() {
 
 void UIController::Awake() {
   instance = this;
+  engine::Input::Main().SetPanelFocus([this] { return PanelWaitsForChoice(); });
 }
 
 void UIController::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  engine::Input::Main().SetPanelFocus({});
+}
+
+bool UIController::PanelWaitsForChoice() const {
+  auto up = [](const GameObject* o) { return o && o->activeInHierarchy(); };
+  const auto* fuel = fuelSlider ? fuelSlider->GetComponent<FuelSystem>() : nullptr;
+  for (const GameObject* panel :
+       {pausePanel, goToCheckpoint_RewardedVideoPanel, inGameUI_RestartLevelButton,
+        fuel ? fuel->PanelForRefillFuel : nullptr, levelCompletePanel, challangeInfoPanel,
+        rewardedVideoNotAvailablePanel, freeTrialPopup, RateUsPanel, loading}) {
+    if (up(panel)) return true;
+  }
+  return false;
+}
+
+std::string UIController::RaceTimeText() const {
+  GameManager* gm = Race();
+  if (gm && !gm->RaceClockRuns()) return "\xe2\x80\x94";  // no clock, no time: a dash
+  return ClockText(gm ? gm->gameplayTimer : 0, 3);
 }
 
 void UIController::Start() {
@@ -126,6 +147,9 @@ void UIController::Start() {
       for (GameObject* trigger : gm->Level2Triggers) Show(trigger, true);
     }
   }
+  // A clock that never runs would sit at 00:00:00 all race.
+  if (GameManager* gm = Race()) Show(gameplayTimerObject, gm->RaceClockRuns());
+  onScreenControlsSetting = ReadOnScreenControlsSetting();
   // Desktop screens are wide: follow the height, as on every device but a tablet.
   if (canvasScaler) canvasScaler->matchWidthOrHeight = 1;
   HideBanners();
@@ -152,15 +176,19 @@ void UIController::Update() {
     }
   }
 
-  // The keyboard and gamepad press the same operations as the on-screen buttons.
+  // The keyboard and gamepad press the same operations as the on-screen buttons. The pause
+  // key is the pause screen's own key; over any other panel it does nothing.
   engine::Input& in = engine::Input::Main();
-  if (in.GetButtonDown("Pause")) {
+  if (in.PanelButtonDown("Pause")) {
     if (pausePanel && pausePanel->activeSelf()) {
       ResumeButton();
-    } else if (!inGameUIPanel || inGameUIPanel->activeSelf()) {
+    } else if (!in.PanelHasFocus() && (!inGameUIPanel || inGameUIPanel->activeSelf())) {
       PauseButton();
     }
   }
+  const bool touchControls = OnScreenControlsShown(onScreenControlsSetting, in.LastDevice());
+  Show(onScreenControls, touchControls);
+  Show(keyHints, !touchControls);
   if (Time::timeScale() != 0) {
     if (in.GetButtonDown("Hop")) BikeBunnyHop(1);
     if (in.GetButtonDown("Eject")) PlayerEject();
@@ -251,7 +279,7 @@ void UIController::PauseButton() {
   GameManager* gm = Race();
   if (gm && gm->ended) return;
   Time::SetTimeScale(0);
-  SetText(pauseGameplayTimeText, ClockText(gm ? gm->gameplayTimer : 0, 3));
+  SetText(pauseGameplayTimeText, RaceTimeText());
   SetText(pauseCoinsText, std::to_string(gm ? gm->gameplayCoinsCollected : 0));
   Show(inGameUIPanel, false);
   Show(pausePanel, true);
@@ -373,7 +401,7 @@ void UIController::RewardedVideoComplete() {
 void UIController::OnLevelComplete() {
   GameManager* gm = Race();
   if (!gm) return;
-  SetText(finalTimeText, ClockText(gm->gameplayTimer, 3));
+  SetText(finalTimeText, RaceTimeText());
   LerpScoreText(0, frontflipScore, frontFlipText, "", "", false);
   LerpScoreText(0, backflipScore, backFlipText, "", "", false);
   LerpScoreText(0, gm->gameplayCoinsCollected, coinsCollectedText, "", "", true);
@@ -493,7 +521,7 @@ void UIController::nextScene() {
 }
 
 void UIController::AcceptToRate() {
-  engine::Log::Line("open " + storePage);
+  engine::Log::Line("rating: opening the store page " + storePage);
   Settings::Set(SettingsKeys::RateUsClicked, 1);
   Show(RateUsPanel, false);
   Analytics::LogEvent("LevelDesignEvents", "RateUsPanel", "RateUsClicked");

@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Sequence.h"
+#include "race/OnScreenControls.h"
 
 namespace engine {
 class AudioSource;
@@ -43,6 +44,8 @@ class UIController final : public engine::Behaviour {
   engine::Text* frontFlipTextChallange = nullptr;
   engine::Text* backFlipTextChallange = nullptr;
   engine::Text* gameplayTimerText = nullptr;
+  /// The clock's whole display; hidden in races whose clock never runs.
+  engine::GameObject* gameplayTimerObject = nullptr;
   engine::Text* gameplayStuntsText = nullptr;
   engine::Text* gameplayCoinsText = nullptr;
   engine::Text* inGameLeveltext = nullptr;
@@ -61,6 +64,10 @@ class UIController final : public engine::Behaviour {
   engine::GameObject* checkpointButtonGlow = nullptr;
   /// The on-screen control buttons.
   std::vector<engine::Button*> inGameUIButtonHandlers;
+  /// Every on-screen riding control, and the strip of key hints shown in their place while the
+  /// keyboard or a gamepad rides (see `OnScreenControlsShown`).
+  engine::GameObject* onScreenControls = nullptr;
+  engine::GameObject* keyHints = nullptr;
   engine::GameObject* playerBailoutDistanceObject = nullptr;
   /// The bail-out distance and its record ("12.3m").
   engine::Text* playerBailoutDistanceText = nullptr;
@@ -107,6 +114,8 @@ class UIController final : public engine::Behaviour {
   engine::Text* TotalCoinsText = nullptr;
   engine::GameObject* buttonsBlock = nullptr;
   engine::Button* coins2xButton = nullptr;
+  /// Shown by the total once the doubled coins are paid.
+  engine::GameObject* coinsDoubledObject = nullptr;
   engine::AudioSource* audioSource = nullptr;
   std::shared_ptr<const engine::AudioClip> tickSound;
   engine::GameObject* failedStuntPanelOnComplete = nullptr;
@@ -131,6 +140,14 @@ class UIController final : public engine::Behaviour {
 
   // Trial rides.
   engine::GameObject* freeTrialPopup = nullptr;
+
+  /// True while a panel that waits for the player's choice is up (pause, revive offer, restart,
+  /// out of fuel, result, briefing, no video, trial end, rating, loading): the riding controls
+  /// then reach nothing behind it.
+  bool PanelWaitsForChoice() const;
+  /// The race's time as the pause and result screens show it, or a dash where the race clock
+  /// never runs.
+  std::string RaceTimeText() const;
 
   // Button operations.
   void PauseButton();
@@ -194,4 +211,5 @@ class UIController final : public engine::Behaviour {
   bool limitStartRight = false;
   engine::SequenceHandle limitLeftRun{};
   engine::SequenceHandle limitRightRun{};
+  OnScreenControls onScreenControlsSetting = OnScreenControls::Auto;
 };

@@ -30,7 +30,7 @@ void starFxController::Reset() {
 }
 
 void starFxController::Update() {
-  if (engine::Input::Main().GetKeyDown(SDL_SCANCODE_DOWN)) Reset();
+  if (engine::Input::Main().PanelKeyDown(SDL_SCANCODE_DOWN)) Reset();  // the result screen's key
   if (isEnd) return;
   // Per frame, not per second: the bursts pace with the frames, as the result screen is frozen.
   currentDelay -= 0.05f;

@@ -241,7 +241,7 @@ void ServicesManager::OnNetworkAAdsReady(const std::string& placement) {
 void ServicesManager::OnNetworkAAdsDidError(const std::string& message) {
   // The rewarded waterfall's index never rests at 3, so this clears the flag.
   notAvailable = CurrentRewarded == 3;
-  Log::Line(message);
+  Log::Line("Network A: " + message);
 }
 
 void ServicesManager::OnNetworkAAdsDidStart(const std::string& placement) {

@@ -322,7 +322,8 @@ GameObject* BuildSplash(GameObject* mainmenu) {
 // --- The menu screens ---
 
 struct ModeLook {
-  const char* title;
+  const char* title;    // the card's object name, in the code's words
+  const char* caption;  // the card's name on screen
   const char* blurb;
   const char* picture;
   Color color;
@@ -330,12 +331,15 @@ struct ModeLook {
 };
 
 const ModeLook kModes[3] = {
-    {"SIMPLE", "30 levels of hills and jumps", "motorbike", Color::Hex(0x2f9ee8), "banner_blue"},
-    {"CHALLANGE", "Beat the clock, land the flips", "clock", Color::Hex(0xf28a1e), "banner"},
-    {"MULTIPLAYER", "Race the rival riders", "flag", Color::Hex(0x8e44ad), "banner"},
+    {"SIMPLE", "SIMPLE", "30 levels of hills and jumps", "motorbike", Color::Hex(0x2f9ee8),
+     "banner_blue"},
+    {"CHALLANGE", "CHALLENGE", "Beat the clock, land the flips", "clock", Color::Hex(0xf28a1e),
+     "banner"},
+    {"MULTIPLAYER", "MULTIPLAYER", "Race the rival riders", "flag", Color::Hex(0x8e44ad),
+     "banner"},
 };
 
-const char* const kLockCaptions[3] = {"", "Finish 30 Simple levels", "Finish 15 Challange levels"};
+const char* const kLockCaptions[3] = {"", "Finish 30 Simple levels", "Finish 15 Challenge levels"};
 
 void TitleBanner(GameObject* panel, const char* picture, std::string text) {
   UiImage* banner = Stretched(panel, "Title", RectDef::At({0.5f, 1}, {500, 110}, {0, -20}), picture,
@@ -413,7 +417,7 @@ GameObject* BuildModes(GameObject* mainmenu, MainMenuController* menu) {
     Image(card->gameObject(), "Picture", RectDef::At({0.5f, 1}, {250, 170}, {0, -40}), kWhite,
           look.picture);
     ShadowedLabel(card->gameObject(), "Name", RectDef::At({0.5f, 0}, {330, 56}, {0, 120}),
-                  look.title, 44);
+                  look.caption, 44);
     Label(card->gameObject(), "Blurb", RectDef::At({0.5f, 0}, {330, 34}, {0, 76}), look.blurb, 22,
           Color::Hex(0xffffff, 0.9f), TextAnchor::MiddleCenter, false);
     Button* button = OnPress(AddButton(card->gameObject(), open, nullptr), "SelectModeButton", m,
@@ -503,8 +507,9 @@ GameObject* BuildUnlockWarning(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* p = nullptr;
   GameObject* warning = Popup(mainmenu, "unlockModeWarning", {1100, 380}, &p);
   Image(p, "Lock", RectDef::At({0.5f, 1}, {96, 96}, {0, -28}), kWhite, "lock");
-  ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {1000, 56}, {0, -136}), "MODE LOCKED", 46,
-                kGold);
+  // Names the mode picked; the text below says what opens it.
+  menu->unlockModeTitle = Label(p, "Title", RectDef::At({0.5f, 1}, {1000, 56}, {0, -136}),
+                                "MODE LOCKED", 46, kGold);
   menu->unlockModeText = Label(p, "Text", RectDef::At({0.5f, 0.5f}, {1040, 50}, {0, -34}), "", 28,
                                kWhite, TextAnchor::MiddleCenter, false);
   // The warning's OK only closes it.
@@ -527,7 +532,7 @@ GameObject* BuildCongrats(GameObject* mainmenu) {
   ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {860, 60}, {0, -150}), "CONGRATULATIONS!", 48,
                 kGold);
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {860, 40}, {0, -36}),
-        "Challange mode is open: 30 levels against the clock.", 28, kWhite,
+        "Challenge mode is open: 30 levels against the clock.", 28, kWhite,
         TextAnchor::MiddleCenter, false);
   OnPress(PictureButton(p, "Go", RectDef::At({0.5f, 0}, {260, 92}, {0, 34}), "button_green",
                         "LET'S GO", 36, nullptr),
@@ -542,7 +547,7 @@ const std::vector<std::string> kHints = {
     "Crashed? Revive at the last checkpoint you passed.",
     "Watch the fuel gauge: grab the cans along the track.",
     "Coins buy new bikes and riders in the garage.",
-    "Challange levels count your flips at the finish line.",
+    "Challenge levels count your flips at the finish line.",
 };
 
 GameObject* BuildLoadingPanel(GameObject* mainmenu) {

@@ -73,6 +73,14 @@ Text* ShadowedLabel(GameObject* parent, std::string name, const RectDef& def, st
   return Label(parent, std::move(name), def, std::move(text), size, color, alignment);
 }
 
+// A shadowed label that shows and hides as one object (the shadow is a sibling of the face).
+GameObject* ShadowedBadge(GameObject* parent, std::string name, const RectDef& def,
+                          std::string text, float size, Color color) {
+  GameObject* holder = CreateUiObject(std::move(name), parent, def);
+  ShadowedLabel(holder, "Text", RectDef::Stretch(), std::move(text), size, color);
+  return holder;
+}
+
 // A text whose drop shadow follows what the race writes into it.
 class ShadowFollow final : public Behaviour {
  public:
@@ -235,7 +243,7 @@ class PanelKeys final : public Behaviour {
     std::vector<SDL_Scancode> used;
     for (auto it = bindings.rbegin(); it != bindings.rend(); ++it) {
       auto [button, key] = *it;
-      if (!in.GetKeyDown(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
+      if (!in.PanelKeyDown(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
       if (!button->gameObject()->activeInHierarchy() || !button->IsInteractable()) continue;
       used.push_back(key);
       button->onClick.Invoke();
@@ -263,6 +271,65 @@ Button* Keyed(Button* button, SDL_Scancode key, std::string caption) {
   return KeyCap(button, std::move(caption));
 }
 
+// --- Tutorials ---
+
+// A tip: a strip under the top bar, clear of the track and the rider.
+GameObject* Hint(GameObject* parent, std::string name, TutorialType type, std::string text,
+                 std::vector<GameObject*> showAfter) {
+  UiImage* card = Image(parent, std::move(name), RectDef::At({0.5f, 1}, {620, 60}, {0, -128}),
+                        Color::Hex(0x14213d, 0.8f), nullptr, 30);
+  card->raycastTarget = false;
+  ShadowedLabel(card->gameObject(), "Text", RectDef::Stretch(6), std::move(text), 28, kGold);
+  auto* panel = card->gameObject()->AddComponent<Tutorialpanel>();
+  panel->GetTutorialType = type;
+  panel->ActivatebuttonOnDisable = std::move(showAfter);
+  card->gameObject()->SetActive(false);
+  return card->gameObject();
+}
+
+void BuildTutorials(GameObject* panel, UIController& ui) {
+  ui.raceTutorial = Hint(panel, "RaceTutorial", TutorialType::race, "Hold GAS (W) to ride",
+                         {ui.brake, ui.left, ui.right, ui.reverse});
+  ui.brakeTutorial =
+      Hint(panel, "BrakeTutorial", TutorialType::brake, "Hold BRAKE (S) to slow down",
+           {ui.accelerate, ui.left, ui.right, ui.reverse});
+  ui.reverseTutorial = Hint(panel, "ReverseTutorial", TutorialType::reverse,
+                            "Hold REV (Q) to roll back", {ui.accelerate, ui.brake});
+  ui.leftTutorial = Hint(panel, "LeftTutorial", TutorialType::leftTilt,
+                         "Lean back (A) to lift the front", {ui.accelerate, ui.brake, ui.right});
+  ui.rightTutorial = Hint(panel, "RightTutorial", TutorialType::rigtTile,
+                          "Lean forward (D) to drop the nose", {ui.accelerate, ui.brake, ui.left});
+}
+
+// The key hints that stand in for the on-screen controls: one small strip at the bottom, in the
+// words of the device that rides.
+class KeyHintText final : public Behaviour {
+ public:
+  Text* text = nullptr;
+  void LateUpdate() override {
+    const bool pad = Input::Main().LastDevice() == InputDevice::Gamepad;
+    const char* wanted = pad ? kPadHints : kKeyHints;
+    if (text && text->text != wanted) text->text = wanted;
+  }
+  static constexpr const char* kKeyHints =
+      "W/\xe2\x86\x91 gas   S/\xe2\x86\x93 brake   A/\xe2\x86\x90 D/\xe2\x86\x92 lean   "
+      "Q reverse   SPACE hop   E bail out   C checkpoint   R restart   P pause";
+  static constexpr const char* kPadHints =
+      "X/RT gas   B/LT brake   stick lean   Y reverse   A hop   RB bail out   LB checkpoint   "
+      "START pause";
+};
+
+GameObject* KeyHintStrip(GameObject* panel) {
+  UiImage* strip = Image(panel, "KeyHints", RectDef::At({0.5f, 0}, {1060, 36}, {0, 10}),
+                         Color::Hex(0x05070d, 0.55f), nullptr, 18);
+  strip->raycastTarget = false;
+  Text* text = Label(strip->gameObject(), "Text", RectDef::Stretch(), KeyHintText::kKeyHints, 19,
+                     kWhite, TextAnchor::MiddleCenter, false);
+  strip->gameObject()->AddComponent<KeyHintText>()->text = text;
+  strip->gameObject()->SetActive(false);
+  return strip->gameObject();
+}
+
 void BuildInRacePanel(GameObject* canvas, UIController& ui) {
   GameObject* panel = CreateUiObject("InGameUI", canvas, RectDef::Stretch());
   ui.inGameUIPanel = panel;
@@ -275,6 +342,7 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
   ui.currentOpenedLevel = ui.inGameLeveltext->gameObject();
   ui.gameplayTimerText =
       Counter(panel, "Clock", RectDef::At({0, 1}, {230, 52}, {250, -22}), "clock", "00:00:00");
+  ui.gameplayTimerObject = &ui.gameplayTimerText->gameObject()->transform().parent()->gameObject();
   ui.gameplayCoinsText =
       Counter(panel, "Coins", RectDef::At({0, 1}, {170, 52}, {24, -90}), "coin", "0");
   ui.gameplayStuntsText =
@@ -305,38 +373,37 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
       ->raycastTarget = false;
   ui.fuelSlider = fuel->gameObject();
 
-  // Middle: the short notices.
-  ui.infoText =
-      LiveLabel(panel, "Info", RectDef::At({0.5f, 0.5f}, {900, 80}, {0, 100}), "", 56, kGold);
-  ui.infoText->gameObject()->AddComponent<TimedHide>();
-  ui.infoText->gameObject()->SetActive(false);
-
-  // Bottom: the controls. Lean on the left thumb, throttle and brake on the right.
+  // Bottom: the controls. Lean on the left thumb, throttle and brake on the right. They are
+  // for fingers: keyboard and gamepad riders get one strip of key hints instead.
+  GameObject* controls = CreateUiObject("Controls", panel, RectDef::Stretch());
+  ui.onScreenControls = controls;
+  ui.keyHints = KeyHintStrip(panel);
   const Color blue = Color::Hex(0x2f9ee8), green = Color::Hex(0x59c135), red = Color::Hex(0xe8412c),
               orange = Color::Hex(0xf28a1e), grey = Color::Hex(0x59616e);
-  ui.left = Holder(Control(panel, "LeanBack", RectDef::At({0, 0}, {130, 130}, {30, 40}), blue,
+  ui.left = Holder(Control(controls, "LeanBack", RectDef::At({0, 0}, {130, 130}, {30, 40}), blue,
                            "arrow_left", "", "A / \xe2\x86\x90", "Left"));
-  ui.right = Holder(Control(panel, "LeanForward", RectDef::At({0, 0}, {130, 130}, {190, 40}), blue,
+  ui.right = Holder(Control(controls, "LeanForward", RectDef::At({0, 0}, {130, 130}, {190, 40}), blue,
                             "arrow_right", "", "D / \xe2\x86\x92", "Right"));
-  ui.brake = Holder(Control(panel, "Brake", RectDef::At({1, 0}, {130, 130}, {-190, 40}), red,
+  ui.brake = Holder(Control(controls, "Brake", RectDef::At({1, 0}, {130, 130}, {-190, 40}), red,
                             nullptr, "BRAKE", "S / \xe2\x86\x93", "Brake"));
-  ui.accelerate = Holder(Control(panel, "Accelerate", RectDef::At({1, 0}, {150, 150}, {-24, 40}),
+  ui.accelerate = Holder(Control(controls, "Accelerate", RectDef::At({1, 0}, {150, 150}, {-24, 40}),
                                  green, nullptr, "GAS", "W / \xe2\x86\x91", "Accelerate"));
-  ui.reverse = Holder(Control(panel, "Reverse", RectDef::At({1, 0}, {96, 96}, {-200, 200}), grey,
+  ui.reverse = Holder(Control(controls, "Reverse", RectDef::At({1, 0}, {96, 96}, {-200, 200}), grey,
                               nullptr, "REV", "Q", "Reverse"));
-  Button* hop = Control(panel, "Hop", RectDef::At({1, 0}, {96, 96}, {-50, 220}), orange, nullptr,
+  Button* hop = Control(controls, "Hop", RectDef::At({1, 0}, {96, 96}, {-50, 220}), orange, nullptr,
                         "HOP", "SPACE", "");
   OnPress(hop, "BikeBunnyHop", 1, [&ui] { ui.BikeBunnyHop(1); });
-  Button* eject = Control(panel, "Eject", RectDef::At({0, 0}, {96, 96}, {47, 200}), grey, nullptr,
+  Button* eject = Control(controls, "Eject", RectDef::At({0, 0}, {96, 96}, {47, 200}), grey, nullptr,
                           "EJECT", "E", "");
   OnPress(eject, "PlayerEject", [&ui] { ui.PlayerEject(); });
   for (GameObject* o : {ui.left, ui.right, ui.brake, ui.accelerate, ui.reverse}) {
     ui.inGameUIButtonHandlers.push_back(o->GetComponentInChildren<Button>(true));
   }
 
-  // The checkpoint button after a bail-out: a tap returns, a one-second hold restarts.
+  // The checkpoint button after a bail-out: a tap returns, a one-second hold restarts. Its key
+  // hint sits clear of the strip of key hints.
   GameObject* checkpoint =
-      CreateUiObject("CheckpointButton", panel, RectDef::At({0.5f, 0}, {360, 110}, {0, 40}));
+      CreateUiObject("CheckpointButton", panel, RectDef::At({0.5f, 0}, {360, 110}, {0, 84}));
   ui.checkpointButtonGlow =
       Image(checkpoint, "Glow", RectDef::Stretch(-14), Color::Hex(0xffc93c, 0.45f), nullptr, 60)
           ->gameObject();
@@ -364,12 +431,18 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
       Label(distance->gameObject(), "Best", RectDef::At({0.5f, 0}, {140, 36}, {82, 6}), "0.0m", 26,
             kWhite, TextAnchor::MiddleLeft);
   ui.bailoutDistanceNewRecordObject =
-      ShadowedLabel(distance->gameObject(), "NewRecord", RectDef::At({0.5f, 1}, {300, 40}, {0, 36}),
-                    "NEW RECORD!", 30, kGold)
-          ->gameObject();
+      ShadowedBadge(distance->gameObject(), "NewRecord", RectDef::At({0.5f, 1}, {300, 40}, {0, 36}),
+                    "NEW RECORD!", 30, kGold);
   ui.bailoutDistanceNewRecordObject->SetActive(false);
   ui.playerBailoutDistanceObject = distance->gameObject();
   distance->gameObject()->SetActive(false);
+
+  BuildTutorials(panel, ui);
+  // Middle: the race's short notices, drawn over the tips.
+  ui.infoText =
+      LiveLabel(panel, "Info", RectDef::At({0.5f, 0.5f}, {900, 80}, {0, 100}), "", 56, kGold);
+  ui.infoText->gameObject()->AddComponent<TimedHide>();
+  ui.infoText->gameObject()->SetActive(false);
 }
 
 // --- Panels ---
@@ -487,7 +560,7 @@ void BuildNoVideo(GameObject* canvas, UIController& ui) {
 
 void BuildBriefing(GameObject* canvas, UIController& ui) {
   GameObject* p = nullptr;
-  ui.challangeInfoPanel = Popup(canvas, "ChallangeInfoPanel", {700, 500}, &p, "CHALLANGE");
+  ui.challangeInfoPanel = Popup(canvas, "ChallangeInfoPanel", {700, 500}, &p, "CHALLENGE");
   ui.totalTimeText = ValueRow(p, -110, "clock", "Time limit");
   ui.totalStuntText = ValueRow(p, -170, "star", "Flips");
   ui.frontFlipTextChallange = ValueRow(p, -230, "arrow_right", "Front flip points");
@@ -535,9 +608,8 @@ void BuildResult(GameObject* canvas, UIController& ui) {
     star->SetActive(false);
     ui.stars.push_back(star);
   }
-  ui.newRecordObject = ShadowedLabel(p, "NewRecord", RectDef::At({0.5f, 1}, {400, 40}, {0, -232}),
-                                     "NEW BEST TIME!", 30, kGold)
-                           ->gameObject();
+  ui.newRecordObject = ShadowedBadge(p, "NewRecord", RectDef::At({0.5f, 1}, {400, 40}, {0, -232}),
+                                     "NEW BEST TIME!", 30, kGold);
   ui.newRecordObject->SetActive(false);
   ui.finalTimeText = ValueRow(p, -270, "clock", "Time");
   ui.frontFlipText = ValueRow(p, -318, "arrow_right", "Front flips");
@@ -545,6 +617,12 @@ void BuildResult(GameObject* canvas, UIController& ui) {
   ui.coinsCollectedText = ValueRow(p, -414, "coin", "Coins");
   ui.scoreText = ValueRow(p, -462, "star", "Level reward");
   ui.TotalCoinsText = ValueRow(p, -510, "coin", "Total");
+  UiImage* doubled =
+      Image(p, "Doubled", RectDef::At({0.5f, 1}, {70, 38}, {-80, -514}), kGold, nullptr, 19);
+  Label(doubled->gameObject(), "Text", RectDef::Stretch(), "\xc3\x97" "2", 26,
+        Color::Hex(0x14213d));
+  ui.coinsDoubledObject = doubled->gameObject();
+  ui.coinsDoubledObject->SetActive(false);
   ui.coins2xButton =
       Keyed(OnPress(PictureButton(p, "Coins2x", RectDef::At({0.5f, 0}, {150, 86}, {-225, 30}),
                                   "button_orange", "x2", 34, nullptr, "video"),
@@ -573,9 +651,9 @@ void BuildResult(GameObject* canvas, UIController& ui) {
 
   GameObject* failed = nullptr;
   ui.failedStuntPanelOnComplete = Popup(canvas, "FailedStuntPanel", {640, 300}, &failed,
-                                        "CHALLANGE FAILED", Place::BesideBanner);
+                                        "CHALLENGE FAILED", Place::BesideBanner);
   Label(failed, "Text", RectDef::At({0.5f, 0.5f}, {600, 80}, {0, -20}),
-        "Not enough flips for this challange.", 30, kWhite, TextAnchor::MiddleCenter, false);
+        "Not enough flips for this challenge.", 30, kWhite, TextAnchor::MiddleCenter, false);
 }
 
 void BuildTrialAndRating(GameObject* canvas, UIController& ui) {
@@ -629,35 +707,6 @@ void BuildLoading(GameObject* canvas, UIController& ui) {
   ui.loading = o;
 }
 
-// --- Tutorials ---
-
-GameObject* Hint(GameObject* canvas, std::string name, TutorialType type, std::string text,
-                 std::vector<GameObject*> showAfter) {
-  UiImage* card = Image(canvas, std::move(name), RectDef::At({0.5f, 0.5f}, {720, 110}, {0, 120}),
-                        Color::Hex(0x14213d, 0.85f), nullptr, 30);
-  card->raycastTarget = false;
-  ShadowedLabel(card->gameObject(), "Text", RectDef::Stretch(10), std::move(text), 34, kGold);
-  auto* panel = card->gameObject()->AddComponent<Tutorialpanel>();
-  panel->GetTutorialType = type;
-  panel->ActivatebuttonOnDisable = std::move(showAfter);
-  card->gameObject()->SetActive(false);
-  return card->gameObject();
-}
-
-void BuildTutorials(GameObject* canvas, UIController& ui) {
-  ui.raceTutorial = Hint(canvas, "RaceTutorial", TutorialType::race, "Hold GAS (W) to ride",
-                         {ui.brake, ui.left, ui.right, ui.reverse});
-  ui.brakeTutorial =
-      Hint(canvas, "BrakeTutorial", TutorialType::brake, "Hold BRAKE (S) to slow down",
-           {ui.accelerate, ui.left, ui.right, ui.reverse});
-  ui.reverseTutorial = Hint(canvas, "ReverseTutorial", TutorialType::reverse,
-                            "Hold REV (Q) to roll back", {ui.accelerate, ui.brake});
-  ui.leftTutorial = Hint(canvas, "LeftTutorial", TutorialType::leftTilt,
-                         "Lean back (A) to lift the front", {ui.accelerate, ui.brake, ui.right});
-  ui.rightTutorial = Hint(canvas, "RightTutorial", TutorialType::rigtTile,
-                          "Lean forward (D) to drop the nose", {ui.accelerate, ui.brake, ui.left});
-}
-
 // The hint triggers of the two tutorial tracks, by distance from the start (the tracks are
 // fixed: flat middle segments only). Shown by the HUD on their level.
 std::vector<GameObject*> Triggers(World& world, std::string name,
@@ -688,7 +737,6 @@ void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
   ui.canvasScaler = canvas->GetComponent<CanvasScaler>();
   panelKeys = canvas->AddComponent<PanelKeys>();
   BuildInRacePanel(canvas, ui);
-  BuildTutorials(canvas, ui);
   BuildBriefing(canvas, ui);
   BuildFailurePanels(canvas, ui);
   GameObject* outOfFuel = BuildOutOfFuel(canvas, ui);

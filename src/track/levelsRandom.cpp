@@ -22,7 +22,7 @@ void levelsRandom::GenerateLevel() {
       int number = engine::Random::Range(min, max);
       levelsGanerate += std::to_string(number) + ",";
       engine::Log::Line("Level " + std::to_string(i + 1) + ", middle " + std::to_string(k + 1) +
-                        ": " + std::to_string(number) + " (" +
+                        ": segment " + std::to_string(number) + " (order text " +
                         std::to_string(levelsGanerate.size()) + " characters)");
     }
     levelsGanerate += "1";

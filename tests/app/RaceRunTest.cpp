@@ -3,9 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "RunGame.h"
+#include "app/Runs.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +87,46 @@ TEST_F(RaceRunTest, AChallangeLevelIsRiddenAsAChallange) {
   EXPECT_GE(r["coinBalance"].get<int>(), 1000);
 }
 
+// Out of fuel, the demo driver refuels with a video when one comes and otherwise takes the
+// panel's restart, which ends its race as failed, not as a timeout.
+struct DryTankCase {
+  const char* name;
+  const char* ads;
+  const char* outcome;
+};
+
+void PrintTo(const DryTankCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RaceRunOutOfFuel : public RaceRunTest, public ::testing::WithParamInterface<DryTankCase> {};
+
+TEST_P(RaceRunOutOfFuel, TheDemoDriverRefuelsOrRestarts) {
+  // The game's content with a tank of twelve ticks, half the level.
+  fs::path content = dir / "content";
+  fs::create_directories(dir);
+  fs::copy(fs::path(RIDGEFLIP_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(content / "catalogue.json"));
+  for (auto& vehicle : catalogue["vehicles"]) vehicle["fuelTime"] = 12;
+  std::ofstream(content / "catalogue.json") << catalogue.dump();
+  nlohmann::json r =
+      Race("--mode 0 --level 3 --vehicle 0 --autopilot --seconds 120 --ads " +
+           std::string(GetParam().ads) + " --content-dir '" + content.string() + "'");
+  EXPECT_EQ(r["outcome"], GetParam().outcome) << r.dump();
+  if (r["outcome"] == "failed") {
+    // Dry after twelve ticks, the panel two seconds later.
+    EXPECT_LT(r["gameplayTimer"].get<double>(), 15) << r.dump();
+    EXPECT_LT(r["gameSeconds"].get<double>(), 25) << r.dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, RaceRunOutOfFuel,
+                         ::testing::Values(DryTankCase{"VideoRefuels", "fill", "finished"},
+                                           DryTankCase{"NoVideoRestarts", "none", "failed"}),
+                         [](const ::testing::TestParamInfo<DryTankCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(RaceRunTest, ReportGoesToAFile) {
   fs::create_directories(dir);
   fs::path file = dir / "report.json";
@@ -105,5 +150,38 @@ TEST_F(RaceRunTest, BadValuesExitWithStatusTwo) {
     EXPECT_EQ(run.out, "") << args;
   }
 }
+
+// A race started from the command line is a player's shortcut into the game unless the demo
+// driver rides it or a report is asked for: only a scripted race ends the process after it.
+struct RunCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool endsAfterOneRace;
+  std::optional<double> seconds;  // the run's limit whatever happens
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RaceRunEnds : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(RaceRunEnds, OnlyAScriptedRaceEndsAfterOneRace) {
+  const RunCase& c = GetParam();
+  CommandLineResult parsed = ParseCommandLine(c.args);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(EndsAfterOneRace(parsed.options), c.endsAfterOneRace);
+  EXPECT_EQ(RaceRunSeconds(parsed.options), c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RaceRunEnds,
+    ::testing::Values(
+        RunCase{"Shortcut", {"--mode", "0", "--level", "3"}, false, std::nullopt},
+        RunCase{"ShortcutWithALimit", {"--mode", "0", "--seconds", "30"}, false, 30},
+        RunCase{"HeadlessShortcut", {"--mode", "1", "--headless"}, false, kDefaultRaceSeconds},
+        RunCase{"DemoDriver", {"--mode", "0", "--autopilot"}, true, kDefaultRaceSeconds},
+        RunCase{"Report", {"--mode", "2", "--report", "-", "--seconds", "9"}, true, 9}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,8 +30,7 @@ TEST_F(RaceWatchTest, TheLastRacesFlagsCountForNothingBeforeTheVehicleIsInPlace)
   scene.bike->gameObject()->SetActive(false);  // not assembled yet: its rider has not started
   Seconds(RaceWatch::kOfferWaitSeconds + 1);
   EXPECT_FALSE(watch->outcome().has_value());
-  RaceReport report;
-  watch->Fill(report);
+  RaceReport report = watch->Report();
   EXPECT_EQ(report.crashes, 0);
 }
 
@@ -43,6 +42,25 @@ TEST_F(RaceWatchTest, AFinishThatCompletesNothingFailsOnceTheVehicleIsInPlace) {
   Seconds(RaceWatch::kOfferWaitSeconds + 1);
   ASSERT_TRUE(watch->outcome().has_value());
   EXPECT_EQ(*watch->outcome(), RaceOutcome::Failed);
+}
+
+TEST_F(RaceWatchTest, ARaceLeftUnfinishedFailsWithTheFiguresLastSeen) {
+  // A restart or the way to the menu tears the race down: its figures go with it.
+  Motorcycle_Controller::crashed = false;
+  BodyTrigger::finish = false;
+  scene.gameManager->playerBike = scene.bike;
+  scene.gameManager->currentLevel = 7;
+  scene.gameManager->gameplayTimer = 12.5f;
+  Seconds(1);
+  ASSERT_FALSE(watch->outcome().has_value());
+  scene.world.DestroyImmediate(scene.gameManager->gameObject());
+  scene.Frames(1);
+  ASSERT_TRUE(watch->outcome().has_value());
+  EXPECT_EQ(*watch->outcome(), RaceOutcome::Failed);
+  RaceReport report = watch->Report();
+  EXPECT_EQ(report.level, 7);
+  EXPECT_FLOAT_EQ(report.gameplayTimer, 12.5f);
+  EXPECT_FALSE(report.finished);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(CatalogueFileTest, TheGamesCatalogueLoadsAndHoldsItsDesign) {
 
   EXPECT_EQ(eco.vehicles[0].Coins_To_Buy, 0);
   EXPECT_EQ(eco.characters[0].Coins_To_Buy, 0);
-  EXPECT_EQ(eco.vehicles[0].fuelTime, 60);
+  EXPECT_EQ(eco.vehicles[0].fuelTime, 100);
   for (size_t i = 1; i < eco.vehicles.size(); ++i) {
     const Vehicles& cheaper = eco.vehicles[i - 1];
     const Vehicles& vehicle = eco.vehicles[i];

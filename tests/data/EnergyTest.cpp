@@ -49,7 +49,7 @@ TEST_F(EnergyTest, RestoreAddsAPointPerTwentyMinutesUpToEight) {
 
 TEST_F(EnergyTest, RestoreLogsItsArithmeticAndStoresTheState) {
   RestoreAfter(2, 100, 2500);
-  EXPECT_TRUE(Logged("2024-05-06 07:08:09 2024-05-06 06:26:29 00:41:40 2500"));
+  EXPECT_TRUE(Logged("Energy: now 2024-05-06 07:08:09, last saved 2024-05-06 06:26:29, 00:41:40 (2500"));
   EXPECT_EQ(Settings::Get(SettingsKeys::EnergyBar), 4);
   EXPECT_EQ(Settings::Get(SettingsKeys::EnergyRefillMilliseconds), 200000);
   EXPECT_EQ(Settings::Get(SettingsKeys::EnergyLastSaved), "2024-05-06 07:08:09");

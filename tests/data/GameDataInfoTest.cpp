@@ -48,6 +48,14 @@ TEST_F(GameDataInfoTest, FolderNamesThatAreNotUtf8AreEscapedNotThrownOn) {
   EXPECT_EQ(info["saveFile"], folder.Path().string() + "/d\\xfcrer\\xff/GameSave01.dat");
 }
 
+TEST_F(GameDataInfoTest, ADamagedSaveLeavesTheUnlockCountersAsStored) {
+  engine::Settings::Set(SettingsKeys::LevelsUnlocked, 4);
+  WriteSave("<root><UserStats>");
+  store.Load();
+  EXPECT_EQ(GameDataInfo(store)["unlocked"]["LevelsUnlocked"], 4);
+  EXPECT_TRUE(Logged("is damaged"));
+}
+
 // The keys' texts are the game's own: other installs and tools read the same names.
 TEST(SettingsKeysTest, NamesAndDefaultsAreTheCensus) {
   namespace K = SettingsKeys;

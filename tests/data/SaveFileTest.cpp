@@ -53,18 +53,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Replaces the first `from` in `text`.
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 using SaveFileTest = SaveFixture;
 
 TEST_F(SaveFileTest, FirstRunWritesTheCompleteFileOnceThenTheSettings) {
-  Settings::Set(SettingsKeys::LevelsUnlocked, 7);  // left from an old install: reset to 1
   store.Load();
   EXPECT_EQ(SaveText(), kFreshSave);
   EXPECT_EQ(SaveWrites(), 1);
@@ -78,10 +69,39 @@ TEST_F(SaveFileTest, FirstRunWritesTheCompleteFileOnceThenTheSettings) {
   EXPECT_EQ(EconomyManager::previousEnergyRefillTime, 0);
 }
 
+// The settings store can outlive the save file: starting afresh must not reset what it holds.
+TEST_F(SaveFileTest, StartingAfreshKeepsWhatTheSettingsStoreHolds) {
+  for (const char* save : {"", "<root><UserStats><Coins value="}) {
+    Settings::Set(SettingsKeys::LevelsUnlocked, 4);
+    Settings::SetAll({{SettingsKeys::EnergyBar.name, 3},
+                      {SettingsKeys::EnergyRefillMilliseconds.name, 5000},
+                      {SettingsKeys::EnergyLastSaved.name, "2024-05-06 07:00:00"}});
+    Settings::DeleteKey(SettingsKeys::loadfirsttime.name);
+    fs::remove(SavePath());
+    if (*save) WriteSave(save);
+    eco = Catalogue(2, 2, 1);
+    store.Load();
+    EXPECT_EQ(SaveText(), kFreshSave) << save;
+    EXPECT_EQ(Settings::Get(SettingsKeys::LevelsUnlocked), 4) << save;
+    EXPECT_EQ(Settings::GetInt(SettingsKeys::loadfirsttime.name, 0), 1) << save;
+    EXPECT_EQ(Settings::Get(SettingsKeys::EnergyBar), 3) << save;
+    EXPECT_EQ(Settings::Get(SettingsKeys::EnergyLastSaved), "2024-05-06 07:00:00") << save;
+    EXPECT_EQ(EconomyManager::energyBar, 3) << save;
+    EXPECT_EQ(EconomyManager::previousEnergyRefillTime, 5) << save;
+  }
+  // Only the keys it lacks take their first-run values.
+  Settings::DeleteKey(SettingsKeys::EnergyBar.name);
+  fs::remove(SavePath());
+  store.Load();
+  EXPECT_EQ(Settings::Get(SettingsKeys::EnergyBar), 8);
+  EXPECT_EQ(Settings::Get(SettingsKeys::EnergyRefillMilliseconds), 5000);
+  EXPECT_EQ(Settings::Get(SettingsKeys::LevelsUnlocked), 4);
+}
+
 TEST_F(SaveFileTest, LoadReadsEntriesByIdInAnyOrderAndCaseWithoutRewriting) {
   const std::string text =
       "<root><ConfigVersion value='3'/>"
-      "<UserStats><CurrentVehicle value='1'/><Coins value='-25'/><Gems value='12'/>"
+      "<UserStats><CurrentVehicle value='1'/><Coins value='25'/><Gems value='12'/>"
       "<Exp value='4'/><Level value='5'/><Stars value='6'/><CurrentCharacter value='1'/>"
       "<Unknown value='9'/></UserStats>"
       "<Characters><Character id='2' unlocked='true' equipped='TRUE'/>"
@@ -107,7 +127,7 @@ TEST_F(SaveFileTest, LoadReadsEntriesByIdInAnyOrderAndCaseWithoutRewriting) {
   EXPECT_FALSE(Settings::HasKey(SettingsKeys::loadfirsttime.name));
   EXPECT_EQ(store.saveFileVersion, 3);
   const UserStats& stats = eco.userstats;
-  EXPECT_EQ(stats.User_Coins(), -25);
+  EXPECT_EQ(stats.User_Coins(), 25);
   EXPECT_EQ(stats.User_Gems(), 12);
   EXPECT_EQ(stats.User_Expericence(), 4);
   EXPECT_EQ(stats.User_Level(), 5);

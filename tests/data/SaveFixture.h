@@ -14,6 +14,14 @@
 #include "platform/device/Settings.h"
 #include "platform/device/TestFolder.h"
 
+// Replaces the first `from` in `text` (a save file's text, in tests of its edits).
+inline std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 // A progress store over a fresh persistent-data folder, with the local clock held still.
 class SaveFixture : public ::testing::Test {
  protected:

@@ -108,6 +108,8 @@ TEST_F(MainMenuControllerTest, ModesOpenAtTheirCountersAndExplainTheLockBelow) {
     EXPECT_EQ(Shown("unlockModeWarning"), !c.opens);
     if (!c.opens) {
       EXPECT_EQ(menu.unlockModeText->text, c.warning);
+      EXPECT_EQ(menu.unlockModeTitle->text, c.mode == 1 ? "CHALLENGE LOCKED" : "MULTIPLAYER LOCKED")
+          << "the notice names the mode picked";
       EXPECT_TRUE(Shown("ModesPanel"));
     }
   }

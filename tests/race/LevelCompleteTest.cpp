@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "data/SaveFixture.h"
 #include "data/SettingsKeys.h"
 #include "platform/core/GameObject.h"
@@ -119,5 +122,42 @@ TEST_F(LevelComplete, ASecondFinishAndABonusLevel) {
   EXPECT_EQ(eco.userstats.User_Coins(), before + 1203) << "the second finish is ignored";
   EXPECT_FALSE(eco.level_details[0].Completed()) << "a bonus level has no record";
 }
+
+// A first completion pays the share of the level reward its stars earn: a third per star,
+// truncated.
+struct FirstFinish {
+  const char* name;
+  int revivals, stars, share;
+};
+
+std::string FirstFinishName(const ::testing::TestParamInfo<FirstFinish>& info) {
+  return info.param.name;
+}
+void PrintTo(const FirstFinish& f, std::ostream* os) {
+  *os << f.name;
+}
+
+const FirstFinish kFirstFinishes[] = {
+    {"NoReviveThreeStars", 0, 3, 200},
+    {"TwoRevivesTwoStars", 2, 2, 133},
+    {"ThreeRevivesOneStar", 3, 1, 66},
+    {"FiveRevivesOneStar", 5, 1, 66},
+};
+
+class FirstCompletion : public LevelComplete, public ::testing::WithParamInterface<FirstFinish> {};
+
+TEST_P(FirstCompletion, PaysTheShareOfTheStarsEarned) {
+  const FirstFinish& f = GetParam();
+  const int before = eco.userstats.User_Coins();
+  GameManager* gm = Finish(LevelType::Simple, 4, f.revivals, 7, 400);
+  EXPECT_EQ(gm->rewardedStars, f.stars);
+  EXPECT_EQ(gm->timeCompleteCoins, f.share);
+  EXPECT_EQ(gm->rewardedCoins, 7 + f.share + 400);
+  EXPECT_EQ(eco.userstats.User_Coins() - before, 7 + f.share + 400);
+  EXPECT_EQ(eco.level_details[3].Most_Stars(), f.stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, FirstCompletion, ::testing::ValuesIn(kFirstFinishes),
+                         FirstFinishName);
 
 }  // namespace

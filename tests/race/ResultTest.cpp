@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "CaseNames.h"
 #include "data/SettingsKeys.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "race/HudFixture.h"
 #include "race/starFxController.h"
+#include "rewards/RewardedAdsManager.h"
 
 using namespace engine;
 
@@ -206,6 +209,134 @@ TEST_F(Result, AFailedChallengeShowsItsNoticeThenTheRestartPanel) {
   EXPECT_TRUE(ui().inGameUI_RestartLevelButton->activeSelf());
   EXPECT_FALSE(race().ended) << "the race is not completed";
 }
+
+// What each figure of the result screen shows, and what the finish and the doubled-coins video
+// paid: they must agree.
+struct Doubling {
+  const char* name;
+  int reward, coins, flips;  // level reward, coins picked up, front flips (200 each)
+  float wait;  // seconds on the result screen before the video completes
+};
+
+std::string DoublingName(const ::testing::TestParamInfo<Doubling>& info) {
+  return info.param.name;
+}
+void PrintTo(const Doubling& d, std::ostream* os) {
+  *os << d.name;
+}
+
+const Doubling kDoublings[] = {
+    {"AfterTheCountsEnd", 200, 12, 2, 5},
+    {"WhileTheTotalStillCounts", 200, 3000, 0, 4.5f},
+};
+
+class DoubledCoins : public Result, public ::testing::WithParamInterface<Doubling> {
+ protected:
+  // The video completes: the dispatcher grants the pending doubled coins.
+  void WatchTheVideo() {
+    RewardedAdsManager::reward->rewardedVideoType = RewardedAdsManager::RewardedVideoType::Coins2x;
+    RewardedAdsManager::reward->RewardGiven();
+  }
+};
+
+TEST_P(DoubledCoins, TheFiguresAgreeWithWhatWasPaidAndItPaysOnce) {
+  const Doubling& d = GetParam();
+  eco.level_details[2].Reward_coins = d.reward;
+  Open(kSimpleRaceScene, 3);
+  ASSERT_NE(RewardedAdsManager::reward, nullptr);
+  const int before = eco.userstats.User_Coins();
+  race().gameplayCoinsCollected = d.coins;
+  Motorcycle_Controller::score = 200 * d.flips;
+  ui().frontflipScore = 200 * d.flips;
+  race().LevelComplete(0);
+  Seconds(d.wait);
+  ASSERT_TRUE(ui().levelCompletePanel->activeSelf());
+  const int finish = d.coins + d.reward + 200 * d.flips;
+  ASSERT_EQ(eco.userstats.User_Coins() - before, finish);
+
+  WatchTheVideo();
+  Frames(2);
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    ASSERT_GE(std::stoi(ui().TotalCoinsText->text), finish) << "the total counts on, never back";
+    Frames(1);
+  }
+  const int paid = eco.userstats.User_Coins() - before;
+  EXPECT_EQ(paid, 2 * finish) << "the video pays the finish once more";
+  EXPECT_EQ(ui().TotalCoinsText->text, std::to_string(paid)) << "the total is what was paid";
+  EXPECT_EQ(ui().scoreText->text, std::to_string(d.reward)) << "the level reward is its share";
+  EXPECT_EQ(ui().coinsCollectedText->text, std::to_string(d.coins));
+  EXPECT_TRUE(ui().coinsDoubledObject->activeSelf());
+  EXPECT_FALSE(ui().coins2xButton->gameObject()->activeSelf());
+
+  WatchTheVideo();
+  Seconds(1);
+  EXPECT_EQ(eco.userstats.User_Coins() - before, paid) << "a second video pays nothing";
+  EXPECT_EQ(ui().TotalCoinsText->text, std::to_string(paid));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, DoubledCoins, ::testing::ValuesIn(kDoublings), DoublingName);
+
+TEST_F(Result, DoubledCoinsBeforeTheFinishPayNothing) {
+  Open(kSimpleRaceScene, 3);
+  const int before = eco.userstats.User_Coins();
+  race().rewardedCoins = 500;
+  race().GiveReward_Coins2x();
+  EXPECT_EQ(eco.userstats.User_Coins(), before);
+}
+
+// Where the race clock never runs (tutorials, bonus levels) no clock shows, and the finish
+// neither keeps nor announces a best time.
+struct Clockless {
+  const char* name;
+  int level;
+  bool bonus;
+  bool clock;
+};
+
+std::string ClocklessName(const ::testing::TestParamInfo<Clockless>& info) {
+  return info.param.name;
+}
+void PrintTo(const Clockless& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const Clockless kClockless[] = {
+    {"TutorialLevel1", 1, false, false},
+    {"TutorialLevel2", 2, false, false},
+    {"BonusLevel", 4, true, false},
+    {"Level3", 3, false, true},
+};
+
+class RaceClock : public Result, public ::testing::WithParamInterface<Clockless> {};
+
+TEST_P(RaceClock, NoClockNoBestTime) {
+  const Clockless& c = GetParam();
+  eco.level_details[0].isTutorial = eco.level_details[1].isTutorial = true;
+  if (c.bonus) GameManager::LevelsPlayed = 5;
+  Open(c.bonus ? kBonusRaceScene : kSimpleRaceScene, c.level);
+  Seconds(5);
+  EXPECT_EQ(ui().gameplayTimerObject->activeInHierarchy(), c.clock) << "the HUD's clock";
+  ui().PauseButton();
+  EXPECT_EQ(ui().pauseGameplayTimeText->text == "\xe2\x80\x94", !c.clock) << "the pause screen";
+  ui().ResumeButton();
+  race().completeCamera->SetActive(true);
+  race().LevelComplete(0);
+  Seconds(5);
+  ASSERT_TRUE(ui().levelCompletePanel->activeSelf());
+  EXPECT_EQ(ui().finalTimeText->text == "\xe2\x80\x94", !c.clock) << ui().finalTimeText->text;
+  EXPECT_EQ(ui().newRecordObject->activeSelf(), c.clock) << "NEW BEST TIME!";
+  int shownBadgeTexts = 0;  // the badge's face and its shadow
+  for (const Text* t : world->FindObjectsOfType<Text>()) {
+    shownBadgeTexts += t->gameObject()->activeInHierarchy() && t->text == "NEW BEST TIME!";
+  }
+  EXPECT_EQ(shownBadgeTexts, c.clock ? 2 : 0) << "no shadow of the badge stays behind";
+  if (c.bonus) return;  // a bonus level has no record
+  const LevelProgress& record = eco.level_details[size_t(c.level - 1)];
+  EXPECT_TRUE(record.Completed());
+  EXPECT_EQ(record.Best_time() > 0, c.clock) << "no best time is kept without a clock";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RaceClock, ::testing::ValuesIn(kClockless), ClocklessName);
 
 TEST_F(Result, TheRatingPromptRemembersAnAcceptance) {
   Open(kSimpleRaceScene, 3);

@@ -73,6 +73,19 @@ TEST_F(Tutorial, HoldingTheThrottleClosesTheRaceHintTwoSecondsLater) {
   EXPECT_TRUE(ui().left->activeSelf());
 }
 
+// A tip waits for its control only so long: five seconds of riding later it closes and gives
+// the buttons back, used or not. The countdown does not count.
+TEST_F(Tutorial, AnUnusedTipGetsOutOfTheWayAfterFiveSecondsOfRiding) {
+  Open(kSimpleRaceScene, 1);
+  ASSERT_TRUE(ui().raceTutorial->activeSelf());
+  Seconds(2.5f);  // the rest of the countdown
+  Seconds(4.8f);
+  EXPECT_TRUE(ui().raceTutorial->activeSelf());
+  Seconds(0.4f);
+  EXPECT_FALSE(ui().raceTutorial->activeSelf());
+  EXPECT_TRUE(ui().brake->activeSelf()) << "the panel's listed buttons show";
+}
+
 TEST_F(Tutorial, ABrakeHintShowsOnlyTheBrake) {
   Open(kSimpleRaceScene, 1);
   ui().StartTutorial("brake");

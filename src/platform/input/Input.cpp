@@ -62,6 +62,7 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat == 0) SetKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+      if (e.type == SDL_KEYDOWN) lastDevice = InputDevice::Keyboard;
       break;
     case SDL_CONTROLLERDEVICEADDED:
       AddPad(e.cdevice.which);
@@ -74,15 +75,20 @@ void Input::HandleEvent(const SDL_Event& e) {
       if (e.cbutton.button < SDL_CONTROLLER_BUTTON_MAX) {
         PadWithId(e.cbutton.which).buttons[e.cbutton.button] = e.type == SDL_CONTROLLERBUTTONDOWN;
         RefreshBound();
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) lastDevice = InputDevice::Gamepad;
       }
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX) {
-        PadWithId(e.caxis.which).axes[e.caxis.axis] = Clamp1(e.caxis.value / 32767.0f);
+        const float value = Clamp1(e.caxis.value / 32767.0f);
+        PadWithId(e.caxis.which).axes[e.caxis.axis] = value;
         RefreshBound();
+        // A stick resting a little off centre drives nothing.
+        if (std::abs(value) > kDeadZone) lastDevice = InputDevice::Gamepad;
       }
       break;
     case SDL_FINGERDOWN:
+      lastDevice = InputDevice::Touch;
       PointerDown(e.tfinger.fingerId, e.tfinger.x * screenWidth, e.tfinger.y * screenHeight);
       break;
     case SDL_FINGERMOTION:
@@ -176,14 +182,31 @@ float Input::BoundAxis(const AxisBinding& axis) const {
   return Clamp1(positive - negative);
 }
 
+void Input::SetPanelFocus(std::function<bool()> open) {
+  panelOpen = std::move(open);
+}
+
+bool Input::PanelHasFocus() const {
+  return panelOpen && panelOpen();
+}
+
+bool Input::PanelKeyDown(SDL_Scancode key) const {
+  return key > 0 && key < SDL_NUM_SCANCODES && (keys[key] & kDown);
+}
+
+bool Input::PanelButtonDown(std::string_view name) const {
+  auto it = buttons.find(name);
+  return it != buttons.end() && it->second.down;
+}
+
 bool Input::GetButton(std::string_view name) const {
+  if (PanelHasFocus()) return false;
   auto it = buttons.find(name);
   return it != buttons.end() && it->second.held;
 }
 
 bool Input::GetButtonDown(std::string_view name) const {
-  auto it = buttons.find(name);
-  return it != buttons.end() && it->second.down;
+  return !PanelHasFocus() && PanelButtonDown(name);
 }
 
 bool Input::GetButtonUp(std::string_view name) const {
@@ -204,6 +227,7 @@ void Input::SetButtonUp(std::string_view name) {
 }
 
 float Input::GetAxis(std::string_view name) const {
+  if (PanelHasFocus()) return 0.0f;
   float value = 0.0f;
   for (const AxisBinding& axis : keyMap.axes) {
     if (axis.name == name) value = BoundAxis(axis);
@@ -220,11 +244,12 @@ void Input::SetAxis(std::string_view name, float value) {
 }
 
 bool Input::GetKey(SDL_Scancode key) const {
+  if (PanelHasFocus()) return false;
   return key > 0 && key < SDL_NUM_SCANCODES && (keys[key] & kHeld);
 }
 
 bool Input::GetKeyDown(SDL_Scancode key) const {
-  return key > 0 && key < SDL_NUM_SCANCODES && (keys[key] & kDown);
+  return !PanelHasFocus() && PanelKeyDown(key);
 }
 
 bool Input::GetKeyUp(SDL_Scancode key) const {
@@ -241,6 +266,7 @@ void Input::SetKey(SDL_Scancode key, bool held) {
 }
 
 bool Input::GetJoystickButton(int joystick, int button) const {
+  if (PanelHasFocus()) return false;
   if (joystick < 1 || joystick > int(pads.size()) || button < 0 ||
       button >= SDL_CONTROLLER_BUTTON_MAX) {
     return false;

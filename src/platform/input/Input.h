@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,10 +16,17 @@
 
 namespace engine {
 
+/// What the player last drove with: a finger on the screen, the keyboard or a gamepad.
+enum class InputDevice { Touch, Keyboard, Gamepad };
+
 /// The player's input as the game reads it: named virtual buttons and axes pressed by
 /// on-screen controls and by keys and gamepads (through the key map), direct key and gamepad
 /// button queries, touches and swipes. Each frame the loop calls `BeginFrame`, then
 /// `HandleEvent` for every SDL event polled; "down" and "up" mean "this frame".
+///
+/// A panel that waits for a choice takes the presses from the world behind it (see
+/// `SetPanelFocus`): the world's queries then read every button, axis, key and gamepad button
+/// as let go, and the panel reads its own keys with `PanelKeyDown` and `PanelButtonDown`.
 class Input {
  public:
   /// Starts with `KeyMap::Default()`.
@@ -40,6 +48,20 @@ class Input {
   /// Takes one SDL event: keys, gamepads (hot-plug too), fingers, the mouse, window focus and
   /// size.
   void HandleEvent(const SDL_Event& event);
+
+  /// While `panelOpen` answers true, presses and holds no longer reach the world: `GetButton`,
+  /// `GetButtonDown`, `GetAxis`, `GetKey`, `GetKeyDown` and `GetJoystickButton` read as let go
+  /// (let-gos still read as they happen). An empty function gives the world its input back.
+  void SetPanelFocus(std::function<bool()> panelOpen);
+  /// True while a panel has the focus.
+  bool PanelHasFocus() const;
+  /// `GetKeyDown` and `GetButtonDown` whoever has the focus: what a panel reads.
+  bool PanelKeyDown(SDL_Scancode key) const;
+  bool PanelButtonDown(std::string_view name) const;
+
+  /// The device that last pressed something: a finger (the mouse is not one), a key or a
+  /// gamepad button or stick. The keyboard until anything else is used.
+  InputDevice LastDevice() const { return lastDevice; }
 
   /// True while any on-screen control, key or gamepad control holds the button.
   bool GetButton(std::string_view name) const;
@@ -119,6 +141,8 @@ class Input {
   void PointerUp(std::int64_t finger, float x, float y, bool canceled);
 
   KeyMap keyMap;
+  std::function<bool()> panelOpen;
+  InputDevice lastDevice = InputDevice::Keyboard;
   std::map<std::string, Button, std::less<>> buttons;
   std::map<std::string, float, std::less<>> screenAxes;
   std::array<std::uint8_t, SDL_NUM_SCANCODES> keys{};  // bit 0 held, 1 down, 2 up

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "platform/input/Input.h"
 
@@ -393,6 +395,74 @@ TEST(Input, TheMouseIsAFingerButNotTwiceForATouch) {
   input.BeginFrame();
   input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 500, 300, SDL_TOUCH_MOUSEID));
   EXPECT_TRUE(input.Touches().empty());
+}
+
+struct DeviceCase {
+  const char* name;
+  bool fromTouch;  // a finger came down first; otherwise a key
+  SDL_Event event;
+  InputDevice after;  // the device last used then
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const DeviceCase kDevices[] = {
+    {"AKeyAfterATouch", true, Key(SDL_SCANCODE_UP, true), InputDevice::Keyboard},
+    {"APadButton", true, PadButton(2, SDL_CONTROLLER_BUTTON_X, true), InputDevice::Gamepad},
+    {"AStickPushed", true, PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, -0.6f), InputDevice::Gamepad},
+    {"AStickResting", true, PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, 0.1f), InputDevice::Touch},
+    {"AKeyLetGo", true, Key(SDL_SCANCODE_UP, false), InputDevice::Touch},
+    {"AFingerAfterAKey", false, Finger(SDL_FINGERDOWN, 3, 0.2f, 0.2f), InputDevice::Touch},
+    {"TheMouseAfterAKey", false, Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), InputDevice::Keyboard},
+};
+
+class LastDevice : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(LastDevice, FollowsWhatPressedLast) {
+  Input input;
+  EXPECT_EQ(input.LastDevice(), InputDevice::Keyboard) << "the keyboard until anything else";
+  if (GetParam().fromTouch) {
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    ASSERT_EQ(input.LastDevice(), InputDevice::Touch);
+  } else {
+    input.HandleEvent(Key(SDL_SCANCODE_K, true));
+  }
+  input.HandleEvent(GetParam().event);
+  EXPECT_EQ(input.LastDevice(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, LastDevice, ::testing::ValuesIn(kDevices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While a panel has the focus the world reads every control as let go; the panel still reads
+// its keys, and the world gets its held keys back when the panel goes.
+TEST(Input, APanelWithTheFocusKeepsPressesFromTheWorld) {
+  Input input;
+  bool panelUp = true;
+  input.SetPanelFocus([&] { return panelUp; });
+  input.HandleEvent(Key(SDL_SCANCODE_UP, true));
+  input.HandleEvent(Key(SDL_SCANCODE_C, true));
+  input.HandleEvent(PadButton(4, SDL_CONTROLLER_BUTTON_B, true));
+  input.SetButtonDown("Hop");
+  EXPECT_TRUE(input.PanelHasFocus());
+  EXPECT_FALSE(input.GetButton("Accelerate"));
+  EXPECT_FALSE(input.GetButtonDown("Accelerate"));
+  EXPECT_FALSE(input.GetButton("Hop")) << "on-screen presses too";
+  EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+  EXPECT_FALSE(input.GetKey(SDL_SCANCODE_C));
+  EXPECT_FALSE(input.GetKeyDown(SDL_SCANCODE_C));
+  EXPECT_FALSE(input.GetJoystickButton(1, SDL_CONTROLLER_BUTTON_B));
+  EXPECT_TRUE(input.PanelKeyDown(SDL_SCANCODE_C)) << "the panel reads its keys";
+  EXPECT_TRUE(input.PanelButtonDown("Accelerate"));
+
+  panelUp = false;
+  EXPECT_TRUE(input.GetButton("Accelerate")) << "a key still held rides again";
+  EXPECT_GT(input.GetAxis("Vertical"), 0.0f);
+  EXPECT_TRUE(input.GetJoystickButton(1, SDL_CONTROLLER_BUTTON_B));
+  input.SetPanelFocus({});
+  EXPECT_FALSE(input.PanelHasFocus());
 }
 
 }  // namespace
