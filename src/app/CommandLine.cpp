@@ -147,6 +147,22 @@ const std::vector<Flag>& Flags() {
          o.seconds = s;
          return std::string();
        }},
+      {"--play", true, "FILE",
+       "play the game from the menu by the script FILE (see README): presses, keys, clicks,\n"
+       "                         shots, the visible texts and buttons; with --autopilot the demo\n"
+       "                         driver rides the races it starts",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("--play needs a script file");
+         o.play = v;
+         return std::string();
+       }},
+      {"--campaign", false, "",
+       "with --autopilot: the demo driver plays every level of every mode in turn, bonus levels\n"
+       "                         included, round and round until --seconds",
+       [](CommandLine& o, const std::string&) {
+         o.campaign = true;
+         return std::string();
+       }},
       {"--report", true, "FILE|-", "write the race's outcome as JSON to FILE, or stdout for -",
        [](CommandLine& o, const std::string& v) {
          if (v.empty()) return std::string("--report needs a file name or -");
@@ -200,9 +216,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.mode && (o.level || o.bonus || o.vehicle || o.character)) {
     result.error = "--level, --bonus, --vehicle and --character need --mode M";
   }
-  if (!o.mode && (o.autopilot || o.seconds || !o.report.empty())) {
-    result.error = "--autopilot, --seconds and --report need --mode M";
+  bool series = !o.play.empty() || o.campaign;
+  if (!o.mode && !series && (o.autopilot || o.seconds || !o.report.empty())) {
+    result.error = "--autopilot, --seconds and --report need --mode M, --play FILE or --campaign";
   }
+  if (o.campaign && !o.autopilot) result.error = "--campaign needs --autopilot";
+  if (series && (o.mode || o.info || o.sandbox)) {
+    result.error = "--play and --campaign cannot go with --mode, --info or --sandbox";
+  }
+  if (!o.play.empty() && o.campaign) result.error = "--play cannot go with --campaign";
   if (o.mode && (o.info || o.sandbox)) result.error = "--mode cannot go with --info or --sandbox";
   return result;
 }

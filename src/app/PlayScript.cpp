@@ -12,8 +12,9 @@ namespace {
 constexpr struct {
   const char* name;
   PlayVerb verb;
-} kVerbs[] = {{"press", PlayVerb::Press}, {"key", PlayVerb::Key},   {"click", PlayVerb::Click},
-              {"shot", PlayVerb::Shot},   {"texts", PlayVerb::Texts}, {"buttons", PlayVerb::Buttons},
+} kVerbs[] = {{"press", PlayVerb::Press}, {"key", PlayVerb::Key},
+              {"click", PlayVerb::Click}, {"shot", PlayVerb::Shot},
+              {"texts", PlayVerb::Texts}, {"buttons", PlayVerb::Buttons},
               {"quit", PlayVerb::Quit}};
 
 // The largest script read: far more steps than any test or demo needs.

@@ -18,10 +18,10 @@ inline constexpr float kScriptWidth = 1280, kScriptHeight = 720;
 
 /// One line of a play script: `SECONDS VERB ARGS`.
 struct PlayStep {
-  int line = 0;         // 1-based, in the file
-  double seconds = 0;   // game time since start; the step runs on the first frame at or after it
+  int line = 0;        // 1-based, in the file
+  double seconds = 0;  // game time since start; the step runs on the first frame at or after it
   PlayVerb verb = PlayVerb::Quit;
-  std::string handler;  // press: the button's press handler
+  std::string handler;                         // press: the button's press handler
   std::optional<std::variant<int, bool>> arg;  // press: the handler's argument, if it takes one
   int scancode = 0;                            // key: the SDL scancode
   std::string keyName;                         // key: as written
