@@ -35,14 +35,6 @@ void Campaign::Start(int mode, int level) {
   acted_ = true;
 }
 
-void Campaign::StartAfter(int mode, int level) {
-  if (level < kLevelsPerMode) {
-    Start(mode, level + 1);
-  } else {
-    Start((mode + 1) % kModes, 1);
-  }
-}
-
 void Campaign::Frame() {
   if (!begun_) {
     begun_ = true;
@@ -69,7 +61,7 @@ void Campaign::Frame() {
       acted_ = true;
     } else if (Time::unscaledTime() - endedAt_ > kResultWaitSeconds) {
       Log::Line("campaign: the result screen's next level never opened");
-      StartAfter(mode_, level_);
+      Start(mode_, levelAfterBonus_);
     }
     return;
   }
@@ -78,36 +70,41 @@ void Campaign::Frame() {
   if (watch->outcome() || overTime) RaceEnded(watch->outcome() == RaceOutcome::Finished);
 }
 
+CampaignMove NextCampaignMove(int mode, int level, bool bonus, bool finished, int tries,
+                              int levelAfterBonus) {
+  auto after = [](int m, int l) {
+    return l < kLevelsPerMode ? CampaignMove{CampaignMove::Start, m, l + 1}
+                              : CampaignMove{CampaignMove::Start, (m + 1) % kModes, 1};
+  };
+  if (!finished && tries < 2) return {CampaignMove::Restart, mode, level};
+  // After a bonus level, the mode's next level, as the result screen leads on to.
+  if (bonus) return {CampaignMove::Start, mode, levelAfterBonus};
+  if (finished && level < kLevelsPerMode) return {CampaignMove::PressNext, mode, level + 1};
+  return after(mode, level);
+}
+
 void Campaign::RaceEnded(bool finished) {
-  if (finished) {
-    if (bonus_) {
-      // The next level of the mode, as the result screen leads on to.
-      Start(mode_, levelAfterBonus_);
-    } else if (level_ >= kLevelsPerMode) {
-      StartAfter(mode_, level_);
-    } else {
-      // The result screen's next level: the game itself goes on, to the next level or a bonus.
-      levelAfterBonus_ = level_ + 1;
+  CampaignMove move = NextCampaignMove(mode_, level_, bonus_, finished, tries_, levelAfterBonus_);
+  switch (move.kind) {
+    case CampaignMove::PressNext:
+      // The game itself goes on, to the next level or a bonus.
+      levelAfterBonus_ = move.level;
       waitingForNext_ = true;
       endedAt_ = Time::unscaledTime();
-    }
-    return;
-  }
-  if (tries_ < 2) {
-    Log::Line("campaign: trying the race again");
-    if (UIController* ui = UIController::instance) {
-      ui->RestartButton();
-      acted_ = true;
-    } else {
-      Start(mode_, level_);
-    }
-    return;
-  }
-  Log::Line("campaign: skipping the race");
-  if (bonus_) {
-    Start(mode_, levelAfterBonus_);
-  } else {
-    StartAfter(mode_, level_);
+      break;
+    case CampaignMove::Restart:
+      Log::Line("campaign: trying the race again");
+      if (UIController* ui = UIController::instance) {
+        ui->RestartButton();
+        acted_ = true;
+      } else {
+        Start(move.mode, move.level);
+      }
+      break;
+    case CampaignMove::Start:
+      if (!finished) Log::Line("campaign: skipping the race");
+      Start(move.mode, move.level);
+      break;
   }
 }
 

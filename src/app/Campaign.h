@@ -5,6 +5,24 @@ class World;
 }
 class RaceSeries;
 
+/// What a long session does once a race has ended.
+struct CampaignMove {
+  enum Kind {
+    PressNext,  // the result screen's next level: the game goes on by itself
+    Restart,    // the same race once more, through the HUD's restart
+    Start,      // `level` of `mode`, as the level list starts it
+  };
+  Kind kind = Start;
+  int mode = 0, level = 1;
+  bool operator==(const CampaignMove&) const = default;
+};
+
+/// The move after a race of `mode` and `level` (a bonus level's `level` aside) that ended
+/// `finished` or not on its `tries`-th ride in a row; `levelAfterBonus` is the level a bonus
+/// leads on to. A mode's last level leads to the next mode's first, the last mode's to the first.
+CampaignMove NextCampaignMove(int mode, int level, bool bonus, bool finished, int tries,
+                              int levelAfterBonus);
+
 /// The demo driver's long session: the game's own flow from race to result to the next level,
 /// bonus levels included, through every level of a mode, then the next mode's first level (the
 /// last mode's round goes back to the first). A failed race is ridden once more, then skipped.
@@ -26,7 +44,6 @@ class Campaign {
   bool PressNext();
   // Starts a level as the level list would: the mode, the level, and its race scene.
   void Start(int mode, int level);
-  void StartAfter(int mode, int level);  // the level after, or the next mode's first
 
   engine::World& world_;
   RaceSeries& series_;
