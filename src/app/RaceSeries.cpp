@@ -82,7 +82,7 @@ void RaceSeries::EndRace(RaceOutcome unended) {
   report.wallSeconds = WallSeconds() - startWall_;
   report.frameCpuMs = cpuMs_;
   Log::Line(std::string("race ended: ") + RaceOutcomeName(report.outcome));
-  reports_.push_back(report.ToJson());
+  reports_.push_back(report.ToJson().dump());
   world_.Destroy(watchObject_);
   watchObject_ = nullptr;
   watch_ = nullptr;
@@ -92,8 +92,14 @@ void RaceSeries::Close() {
   EndRace(RaceOutcome::Timeout);
 }
 
-bool WriteRaceReports(const nlohmann::json& reports, const std::string& path, std::string* error) {
-  std::string text = reports.dump() + "\n";
+std::string RaceSeries::ReportsJson() const {
+  std::string text = "[";
+  for (const std::string& report : reports_) text += (text.size() > 1 ? "," : "") + report;
+  return text + "]";
+}
+
+bool WriteReportText(const std::string& body, const std::string& path, std::string* error) {
+  std::string text = body + "\n";
   if (path == "-") {
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/FrameTimes.h"
 #include "app/RaceReport.h"
@@ -31,8 +30,8 @@ class RaceSeries {
 
   /// Ends the race being ridden (a timeout unless it ended), at the end of the run.
   void Close();
-  /// One object per race, in order.
-  const nlohmann::json& reports() const { return reports_; }
+  /// One object per race, in order, as a JSON array.
+  std::string ReportsJson() const;
 
  private:
   void SceneLoaded(int index);
@@ -47,9 +46,10 @@ class RaceSeries {
   double startTime_ = 0, startWall_ = 0, cpuMark_ = 0;
   long long startFrames_ = 0, startSteps_ = 0;
   FrameTimes cpuMs_;
-  nlohmann::json reports_ = nlohmann::json::array();
+  // Each race's report as JSON text: a long session keeps hundreds.
+  std::vector<std::string> reports_;
 };
 
-/// Writes the reports (a JSON array, one line) to `path` ("-": stdout); false with `error` set
-/// when the file cannot be written.
-bool WriteRaceReports(const nlohmann::json& reports, const std::string& path, std::string* error);
+/// Writes `text` and a line end to `path` ("-": stdout); false with `error` set when the file
+/// cannot be written.
+bool WriteReportText(const std::string& text, const std::string& path, std::string* error);

@@ -106,7 +106,7 @@ int FinishSeries(RaceSeries& series, const CommandLine& options, int status) {
   series.Close();
   if (options.report.empty()) return status;
   std::string error;
-  if (!WriteRaceReports(series.reports(), options.report, &error)) {
+  if (!WriteReportText(series.ReportsJson(), options.report, &error)) {
     std::fprintf(stderr, "ridgeflip: %s\n", error.c_str());
     return 1;
   }
