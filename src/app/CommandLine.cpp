@@ -134,12 +134,15 @@ const std::vector<Flag>& Flags() {
          o.ads = *mode;
          return std::string();
        }},
-      {"--autopilot", false, "", "the demo driver rides the race (with --mode)",
+      {"--autopilot", false, "",
+       "the demo driver rides the race (with --mode, --play or --campaign)",
        [](CommandLine& o, const std::string&) {
          o.autopilot = true;
          return std::string();
        }},
-      {"--seconds", true, "S", "end the race after S seconds of game time (default 600)",
+      {"--seconds", true, "S",
+       "end the race, or a --play or --campaign session, after S seconds\n"
+       "                         of game time (default 600)",
        [](CommandLine& o, const std::string& v) {
          double s;
          if (!ParseSeconds(v, s) || s <= 0)
@@ -148,22 +151,25 @@ const std::vector<Flag>& Flags() {
          return std::string();
        }},
       {"--play", true, "FILE",
-       "play the game from the menu by the script FILE (see README): presses, keys, clicks,\n"
-       "                         shots, the visible texts and buttons; with --autopilot the demo\n"
-       "                         driver rides the races it starts",
+       "play the game from the menu by the script FILE (see README): button\n"
+       "                         presses, keys, clicks, shots, the visible texts and buttons;\n"
+       "                         with --autopilot the demo driver rides the races it starts",
        [](CommandLine& o, const std::string& v) {
          if (v.empty()) return std::string("--play needs a script file");
          o.play = v;
          return std::string();
        }},
       {"--campaign", false, "",
-       "with --autopilot: the demo driver plays every level of every mode in turn, bonus levels\n"
-       "                         included, round and round until --seconds",
+       "with --autopilot: the demo driver plays every level of every mode\n"
+       "                         in turn, bonus levels included, round and round until --seconds\n"
+       "                         (default 600)",
        [](CommandLine& o, const std::string&) {
          o.campaign = true;
          return std::string();
        }},
-      {"--report", true, "FILE|-", "write the race's outcome as JSON to FILE, or stdout for -",
+      {"--report", true, "FILE|-",
+       "write the race's outcome as JSON to FILE, or stdout for - (with\n"
+       "                         --play or --campaign: one object per race, in order, as an array)",
        [](CommandLine& o, const std::string& v) {
          if (v.empty()) return std::string("--report needs a file name or -");
          o.report = v;
