@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "RunGame.h"
@@ -187,6 +188,25 @@ TEST_F(PlayRunTest, TheDemoDriverRidesTheRaceTheScriptStarts) {
   EXPECT_EQ(races[0]["mode"], 0);
   EXPECT_EQ(races[0]["level"], 1);
   EXPECT_EQ(races[0]["outcome"], "finished");
+}
+
+TEST_F(PlayRunTest, TheRaceHudsButtonsAreFoundByTheirHandlers) {
+  // Into Simple level 1, pause, look at the pause panel, resume.
+  GameRun run = Play(std::string(kToModes) +
+                     "9 press SelectModeButton 0\n11 press StartMission_FromLevelSelection 1\n"
+                     "24 press PauseButton\n25 buttons\n26 press ResumeButton\n27 buttons\n"
+                     "27 quit\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  std::set<std::string> paused, resumed;
+  for (const nlohmann::json& b : Lines(run.out)) {
+    if (!b["interactable"].get<bool>()) continue;
+    (b["t"].get<double>() < 26 ? paused : resumed).insert(b["handler"].get<std::string>());
+  }
+  for (const char* h : {"ResumeButton", "RestartButton", "GoToMainMenuButton"}) {
+    EXPECT_TRUE(paused.count(h)) << h;
+    EXPECT_FALSE(resumed.count(h)) << h;
+  }
+  EXPECT_TRUE(resumed.count("PauseButton"));
 }
 
 TEST_F(PlayRunTest, WithoutRacesTheReportIsAnEmptyList) {
