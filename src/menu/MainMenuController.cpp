@@ -614,7 +614,8 @@ void MainMenuController::ToggleFade() {
   toggle->Toggle();
   // The cover catches presses while it darkens the screen being left; while it fades away the
   // screen just opened is already live, so a press there reaches its button.
-  if (auto* group = FadePanel->GetComponent<CanvasGroup>()) group->blocksRaycasts = toggle->isOpen();
+  if (auto* group = FadePanel->GetComponent<CanvasGroup>())
+    group->blocksRaycasts = toggle->isOpen();
 }
 
 void MainMenuController::RefreshStatusBar() {
