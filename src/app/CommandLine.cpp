@@ -134,12 +134,15 @@ const std::vector<Flag>& Flags() {
          o.ads = *mode;
          return std::string();
        }},
-      {"--autopilot", false, "", "the demo driver rides the race (with --mode)",
+      {"--autopilot", false, "",
+       "the demo driver rides the race (with --mode, --play or --campaign)",
        [](CommandLine& o, const std::string&) {
          o.autopilot = true;
          return std::string();
        }},
-      {"--seconds", true, "S", "end the race after S seconds of game time (default 600)",
+      {"--seconds", true, "S",
+       "end the race, or a --play or --campaign session, after S seconds\n"
+       "                         of game time (default 600)",
        [](CommandLine& o, const std::string& v) {
          double s;
          if (!ParseSeconds(v, s) || s <= 0)
@@ -147,7 +150,26 @@ const std::vector<Flag>& Flags() {
          o.seconds = s;
          return std::string();
        }},
-      {"--report", true, "FILE|-", "write the race's outcome as JSON to FILE, or stdout for -",
+      {"--play", true, "FILE",
+       "play the game from the menu by the script FILE (see README): button\n"
+       "                         presses, keys, clicks, shots, the visible texts and buttons;\n"
+       "                         with --autopilot the demo driver rides the races it starts",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("--play needs a script file");
+         o.play = v;
+         return std::string();
+       }},
+      {"--campaign", false, "",
+       "with --autopilot: the demo driver plays every level of every mode\n"
+       "                         in turn, bonus levels included, round and round until --seconds\n"
+       "                         (default 600)",
+       [](CommandLine& o, const std::string&) {
+         o.campaign = true;
+         return std::string();
+       }},
+      {"--report", true, "FILE|-",
+       "write the race's outcome as JSON to FILE, or stdout for - (with\n"
+       "                         --play or --campaign: one object per race, in order, as an array)",
        [](CommandLine& o, const std::string& v) {
          if (v.empty()) return std::string("--report needs a file name or -");
          o.report = v;
@@ -200,9 +222,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.mode && (o.level || o.bonus || o.vehicle || o.character)) {
     result.error = "--level, --bonus, --vehicle and --character need --mode M";
   }
-  if (!o.mode && (o.autopilot || o.seconds || !o.report.empty())) {
-    result.error = "--autopilot, --seconds and --report need --mode M";
+  bool series = !o.play.empty() || o.campaign;
+  if (!o.mode && !series && (o.autopilot || o.seconds || !o.report.empty())) {
+    result.error = "--autopilot, --seconds and --report need --mode M, --play FILE or --campaign";
   }
+  if (o.campaign && !o.autopilot) result.error = "--campaign needs --autopilot";
+  if (series && (o.mode || o.info || o.sandbox)) {
+    result.error = "--play and --campaign cannot go with --mode, --info or --sandbox";
+  }
+  if (!o.play.empty() && o.campaign) result.error = "--play cannot go with --campaign";
   if (o.mode && (o.info || o.sandbox)) result.error = "--mode cannot go with --info or --sandbox";
   return result;
 }

@@ -33,6 +33,10 @@ struct CommandLine {
   bool autopilot = false;
   std::optional<double> seconds;
   std::string report;
+  // A play script driving the game from the menu (a path), and the demo driver's long session
+  // through every mode's levels; both report one object per race.
+  std::string play;
+  bool campaign = false;
 };
 
 /// Game seconds a race run lasts at most unless `--seconds` says otherwise.

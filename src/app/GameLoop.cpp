@@ -101,7 +101,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   ReadFrameCap(*loop->display_);
   loop->frameTimesFile_ = OpenFrameTimesFile();
   // Headless, only a capture draws: without one the pictures would never be seen.
-  if (!options.headless || !options.screenshot.empty()) {
+  if (!options.headless || !options.screenshot.empty() || options.capturesFrames) {
     AddGeneratedArt(loop->display_->pictures());
   } else {
     loop->display_->pictures().SetLeftUnmade();

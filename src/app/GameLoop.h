@@ -27,6 +27,8 @@ struct GameLoopOptions {
   /// Writes the frame at `atSeconds` of game time to this PNG, then ends the run.
   std::string screenshot;
   double atSeconds = 0;
+  /// Frames may be captured at any time (a script's shots): the pictures are made even headless.
+  bool capturesFrames = false;
   /// Ends the run after this much game time; 0: only when asked to quit.
   double maxSeconds = 0;
   std::string title = "Ridgeflip";
@@ -52,6 +54,8 @@ class GameLoop {
 
   engine::World& world() { return *world_; }
   engine::Display& display() { return *display_; }
+  /// The UI's pointer routing: scripted clicks go through it as the mouse's do.
+  engine::EventSystem& ui() { return *ui_; }
 
   /// Runs frames until a quit, the screenshot, `maxSeconds` or `finished()`; returns the exit
   /// status (0, or 1 when the screenshot could not be written).

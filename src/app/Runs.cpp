@@ -5,8 +5,12 @@
 #include <optional>
 
 #include "app/Autopilot.h"
+#include "app/Campaign.h"
 #include "app/GameLoop.h"
+#include "app/PlayRunner.h"
+#include "app/PlayScript.h"
 #include "app/RaceReport.h"
+#include "app/RaceSeries.h"
 #include "app/RaceWatch.h"
 #include "data/EconomyManager.h"
 #include "data/SettingsKeys.h"
@@ -83,6 +87,60 @@ void RegisterGameScenes(engine::World& world, const RaceSceneContent& content,
   }
 }
 
+// The demo driver, kept across scene loads: it rides every race.
+void AddDemoDriver(engine::World& world) {
+  engine::World::BuildScope scope(world);
+  engine::GameObject* driver = world.CreateObject("DemoDriver");
+  world.DontDestroyOnLoad(driver);
+  driver->AddComponent<Autopilot>();
+}
+
+// A session's time runs on while the world is frozen (a pause, a result screen), as a
+// player's would.
+bool SessionOver(std::optional<double> seconds) {
+  return seconds && engine::Time::unscaledTime() + engine::kTimeEpsilon >= *seconds;
+}
+
+// Ends the series' last race and writes the report asked for; the run's exit status.
+int FinishSeries(RaceSeries& series, const CommandLine& options, int status) {
+  series.Close();
+  if (options.report.empty()) return status;
+  std::string error;
+  if (!WriteReportText(series.ReportsJson(), options.report, &error)) {
+    std::fprintf(stderr, "ridgeflip: %s\n", error.c_str());
+    return 1;
+  }
+  return status;
+}
+
+// The game from the menu, driven by a play script.
+int RunPlay(const CommandLine& options, GameFiles& files) {
+  PlayScriptResult script = LoadPlayScript(options.play);
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "ridgeflip: %s\n", script.error.c_str());
+    return 2;
+  }
+  std::optional<RaceSceneContent> content = LoadRaceContent();
+  if (!content) return 1;
+  GameLoopOptions loopOptions = LoopOptionsFor(options, files);
+  loopOptions.capturesFrames = true;
+  loopOptions.maxSeconds = 0;
+  auto loop = OpenLoop(loopOptions);
+  if (!loop) return 1;
+  engine::World& world = loop->world();
+  RegisterGameScenes(world, *content, files.catalogue.get());
+  if (options.autopilot) AddDemoDriver(world);
+  RaceSeries series(world);
+  PlayRunner runner(std::move(script.steps), options.play, *loop);
+  world.scenes().LoadScene(0);
+  // Headless, the script's quit or --seconds ends the run; in a window, the player may go on.
+  std::optional<double> seconds = options.seconds;
+  if (!seconds && options.headless) seconds = kDefaultRaceSeconds;
+  int status = loop->Run([&] { return runner.ended() || SessionOver(seconds); });
+  if (status == 0) status = runner.status();
+  return FinishSeries(series, options, status);
+}
+
 }  // namespace
 
 int RunSandbox(const CommandLine& options, GameFiles& files) {
@@ -96,6 +154,7 @@ int RunSandbox(const CommandLine& options, GameFiles& files) {
 }
 
 int RunGame(const CommandLine& options, GameFiles& files) {
+  if (!options.play.empty()) return RunPlay(options, files);
   std::optional<RaceSceneContent> content = LoadRaceContent();
   if (!content) return 1;
   auto loop = OpenLoop(LoopOptionsFor(options, files));
@@ -103,6 +162,29 @@ int RunGame(const CommandLine& options, GameFiles& files) {
   RegisterGameScenes(loop->world(), *content, files.catalogue.get());
   loop->world().scenes().LoadScene(0);
   return loop->Run();
+}
+
+int RunCampaign(const CommandLine& options, GameFiles& files) {
+  std::optional<RaceSceneContent> content = LoadRaceContent();
+  if (!content) return 1;
+  GameLoopOptions loopOptions = LoopOptionsFor(options, files);
+  loopOptions.maxSeconds = 0;
+  auto loop = OpenLoop(loopOptions);
+  if (!loop) return 1;
+  engine::World& world = loop->world();
+  RegisterGameScenes(world, *content, files.catalogue.get());
+  {
+    engine::World::BuildScope scope(world);
+    engine::GameObject* kept = world.CreateObject("Game");
+    world.DontDestroyOnLoad(kept);
+    kept->AddComponent<EconomyManager>()->Game_Eco = files.catalogue.get();
+  }
+  AddDemoDriver(world);
+  RaceSeries series(world);
+  Campaign campaign(world, series);
+  std::optional<double> seconds = options.seconds.value_or(kDefaultRaceSeconds);
+  int status = loop->Run([&] { return SessionOver(seconds); });
+  return FinishSeries(series, options, status);
 }
 
 int RunRace(const CommandLine& options, GameFiles& files) {

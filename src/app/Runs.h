@@ -15,8 +15,13 @@ int RunSandbox(const CommandLine& options, GameFiles& files);
 /// for a vehicle or rider outside the garage.
 int RunRace(const CommandLine& options, GameFiles& files);
 
-/// Plays the game from scene 0, the menu.
+/// Plays the game from scene 0, the menu; with `--play`, by the script (exit status 2 for a bad
+/// script, 3 for a step that could not be done), the races it starts reported with `--report`.
 int RunGame(const CommandLine& options, GameFiles& files);
+
+/// The demo driver's long session (`--autopilot --campaign`) until `--seconds` (default 600),
+/// every race reported with `--report`.
+int RunCampaign(const CommandLine& options, GameFiles& files);
 
 /// Whether a race run ends with its first race: the demo driver rides it, or a report is asked
 /// for.

@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
   int status = 1;
   if (options.info) {
     status = PrintInfo(files);
+  } else if (options.campaign) {
+    status = RunCampaign(options, files);
   } else if (options.mode) {
     status = RunRace(options, files);
   } else if (options.sandbox) {

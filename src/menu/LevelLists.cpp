@@ -91,6 +91,7 @@ void MainMenuController::SelectModeButton(int modenum) {
         if (unlockModeText) {
           unlockModeText->text = "Complete 15 Levels Of Challange Mode To Unlock This Mode!";
         }
+        if (unlockModeTitle) unlockModeTitle->text = "MULTIPLAYER LOCKED";
         SetShown(unlockModeWarning, true);
       }
       break;
@@ -102,6 +103,7 @@ void MainMenuController::SelectModeButton(int modenum) {
         if (unlockModeText) {
           unlockModeText->text = "Complete 30 Levels Of Single Player Mode To Unlock This Mode!";
         }
+        if (unlockModeTitle) unlockModeTitle->text = "CHALLENGE LOCKED";
         SetShown(unlockModeWarning, true);
       }
       break;

@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/services/Analytics.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Text.h"
@@ -608,9 +609,13 @@ void MainMenuController::ChangeIndexToLast(GameObject* viewport) {
 // --- Helpers ---
 
 void MainMenuController::ToggleFade() {
-  if (auto* toggle = FadePanel ? FadePanel->GetComponent<TweenToggle>() : nullptr) {
-    toggle->Toggle();
-  }
+  auto* toggle = FadePanel ? FadePanel->GetComponent<TweenToggle>() : nullptr;
+  if (!toggle) return;
+  toggle->Toggle();
+  // The cover catches presses while it darkens the screen being left; while it fades away the
+  // screen just opened is already live, so a press there reaches its button.
+  if (auto* group = FadePanel->GetComponent<CanvasGroup>())
+    group->blocksRaycasts = toggle->isOpen();
 }
 
 void MainMenuController::RefreshStatusBar() {

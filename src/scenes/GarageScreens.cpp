@@ -50,10 +50,10 @@ Text* Shadowed(GameObject* parent, const std::string& name, const RectDef& def, 
   return Label(parent, name, def, std::move(text), size, color);
 }
 
-// A raised picture button with a label, optionally an icon at its left.
+// A raised picture button with a label, optionally an icon at its left; wired by OnPress.
 Button* FaceButton(GameObject* parent, const std::string& name, const RectDef& def,
                    const char* face, std::string label, float fontSize,
-                   std::function<void()> onClick, const char* icon = nullptr) {
+                   const char* icon = nullptr) {
   UiImage* image = Stretched(parent, name, def, face);
   if (!Picture(face)) image->color = Color::Hex(0x2f9e58);
   const float iconSize = def.size.y * 0.62f;
@@ -65,16 +65,15 @@ Button* FaceButton(GameObject* parent, const std::string& name, const RectDef& d
   const float shift = icon ? iconSize * 0.45f : 0;
   Shadowed(image->gameObject(), "Label",
            {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-2 * shift, 0}, {shift, 4}}, std::move(label), fontSize);
-  return AddButton(image->gameObject(), image, std::move(onClick));
+  return AddButton(image->gameObject(), image, nullptr);
 }
 
 // A price button: a currency icon and the price text, which the controller fills in.
-GameObject* PriceButton(GameObject* parent, const std::string& name, const RectDef& def,
-                        const char* face, const char* icon, Text** priceText,
-                        std::function<void()> onClick) {
-  Button* button = FaceButton(parent, name, def, face, "", 34, std::move(onClick), icon);
+Button* PriceButton(GameObject* parent, const std::string& name, const RectDef& def,
+                    const char* face, const char* icon, Text** priceText) {
+  Button* button = FaceButton(parent, name, def, face, "", 34, icon);
   *priceText = button->transform().Find("Label")->gameObject().GetComponent<Text>();
-  return button->gameObject();
+  return button;
 }
 
 // A dimmed screen with a centred panel; returns the dim layer, which shows and hides it.
@@ -90,9 +89,10 @@ GameObject* Dialog(GameObject* parent, const std::string& name, Vec2 size, GameO
   return dim->gameObject();
 }
 
-// A message with a title and one OK button.
+// A message with a title and one OK button, its press named after `okHandler`.
 GameObject* Message(GameObject* parent, const std::string& name, const char* icon,
-                    std::string title, std::string text, std::function<void()> onOk) {
+                    std::string title, std::string text, std::string okHandler,
+                    std::function<void()> onOk) {
   GameObject* panel = nullptr;
   GameObject* dialog = Dialog(parent, name, {820, 380}, &panel);
   if (icon) Image(panel, "Icon", RectDef::At({0.5f, 1}, {92, 92}, {0, -26}), kWhite, icon);
@@ -100,25 +100,28 @@ GameObject* Message(GameObject* parent, const std::string& name, const char* ico
            kGold);
   Label(panel, "Text", RectDef::At({0.5f, 0.5f}, {760, 70}, {0, -30}), std::move(text), 28, kWhite,
         TextAnchor::MiddleCenter, false);
-  FaceButton(
-      panel, name + " OK", RectDef::At({0.5f, 0}, {240, 90}, {0, 34}), "button_orange", "OK", 38,
-      onOk ? std::move(onOk) : [dialog] { dialog->SetActive(false); });
+  OnPress(
+      FaceButton(panel, name + " OK", RectDef::At({0.5f, 0}, {240, 90}, {0, 34}), "button_orange",
+                 "OK", 38),
+      std::move(okHandler), onOk ? std::move(onOk) : [dialog] { dialog->SetActive(false); });
   return dialog;
 }
 
 // A yes/no purchase question; returns its text (whose grandparent is the dialog).
-Text* Confirmation(GameObject* parent, const std::string& name, std::function<void()> onYes,
-                   std::function<void()> onNo) {
+Text* Confirmation(GameObject* parent, const std::string& name, std::string yesHandler,
+                   std::function<void()> onYes, std::string noHandler, std::function<void()> onNo) {
   GameObject* panel = nullptr;
   Dialog(parent, name, {1180, 400}, &panel);
   Shadowed(panel, "Title", RectDef::At({0.5f, 1}, {1100, 56}, {0, -40}), "CONFIRM PURCHASE", 44,
            kGold);
   Text* text = Label(panel, "Text", RectDef::At({0.5f, 0.5f}, {1120, 110}, {0, 20}), "", 27, kWhite,
                      TextAnchor::MiddleCenter, false);
-  FaceButton(panel, name + " Yes", RectDef::At({0.5f, 0}, {250, 92}, {-150, 36}), "button_green",
-             "YES", 38, std::move(onYes));
-  FaceButton(panel, name + " No", RectDef::At({0.5f, 0}, {250, 92}, {150, 36}), "button_red", "NO",
-             38, std::move(onNo));
+  OnPress(FaceButton(panel, name + " Yes", RectDef::At({0.5f, 0}, {250, 92}, {-150, 36}),
+                     "button_green", "YES", 38),
+          std::move(yesHandler), std::move(onYes));
+  OnPress(FaceButton(panel, name + " No", RectDef::At({0.5f, 0}, {250, 92}, {150, 36}),
+                     "button_red", "NO", 38),
+          std::move(noHandler), std::move(onNo));
   return text;
 }
 
@@ -126,7 +129,7 @@ Text* Confirmation(GameObject* parent, const std::string& name, std::function<vo
 // back key does from here.
 void TitleAndBack(GameObject* panel, MainMenuController* menu, std::string text) {
   menulook::TitleBanner(panel, "banner", std::move(text));
-  menulook::BackButton(panel, [menu] { menu->BackKeyPressed(); });
+  menulook::BackButton(panel, "BackKeyPressed", [menu] { menu->BackKeyPressed(); });
 }
 
 // A soft light behind the showcase.
@@ -139,11 +142,12 @@ void Stage(GameObject* container) {
 // A round arrow button in a holder `x` from the showcase, so that hiding the holder hides the
 // button's shadow too.
 GameObject* ArrowButton(GameObject* panel, const std::string& name, float x, const char* icon,
-                        std::function<void()> onClick) {
+                        std::string handler, std::function<void()> onClick) {
   GameObject* holder =
       CreateUiObject(name, panel, RectDef::At({0.5f, 0.5f}, {84, 84}, {kStage.x + x, kStage.y}));
-  IconButton(holder, name + " Button", RectDef::At({0.5f, 0.5f}, {84, 84}), Color::Hex(0x2f9ee8),
-             icon, std::move(onClick));
+  OnPress(IconButton(holder, name + " Button", RectDef::At({0.5f, 0.5f}, {84, 84}),
+                     Color::Hex(0x2f9ee8), icon, nullptr),
+          std::move(handler), std::move(onClick));
   return holder;
 }
 
@@ -301,8 +305,8 @@ void StoreStrip(GameObject* panel, MainMenuController* menu, const GameEconomy* 
         ->raycastTarget = false;
     Label(card->gameObject(), "Price", RectDef::At({0.5f, 0}, {90, 30}, {20, 10}),
           std::to_string(pack.Price_Diamonds), 24, kWhite, TextAnchor::MiddleLeft);
-    Button* button =
-        AddButton(card->gameObject(), card, [menu, p] { menu->PurchaseUsingGems(p + 1); });
+    Button* button = OnPress(AddButton(card->gameObject(), card, nullptr), "PurchaseUsingGems",
+                             p + 1, [menu, p] { menu->PurchaseUsingGems(p + 1); });
     button->pressedColor = {0.8f, 0.8f, 0.8f, 1};
   }
 }
@@ -319,25 +323,34 @@ struct ItemControls {
   GameObject* selected;
 };
 
-ItemControls Controls(GameObject* panel, const std::string& what, std::function<void(int)> buy,
+// `buyHandler` and `equipHandler` name the presses, after the controller's methods they call.
+ItemControls Controls(GameObject* panel, const std::string& what, const std::string& buyHandler,
+                      std::function<void(int)> buy, const std::string& equipHandler,
                       std::function<void()> equip) {
   ItemControls c{};
   UiImage* card = Image(panel, what + " Buy Info", RectDef::At({1, 0.5f}, {250, 250}, {-24, 60}),
                         kBoard, nullptr, 26);
   c.buyPanel = card->gameObject();
   Shadowed(c.buyPanel, "Title", RectDef::At({0.5f, 1}, {250, 44}, {0, -10}), "BUY", 34, kGold);
-  c.coinsButton =
-      PriceButton(c.buyPanel, "Buy " + what + " Coins", RectDef::At({0.5f, 1}, {224, 84}, {0, -62}),
-                  "button_orange", "coin", &c.coinsText, [buy] { buy(1); });
-  c.gemsButton =
-      PriceButton(c.buyPanel, "Buy " + what + " Gems", RectDef::At({0.5f, 1}, {224, 84}, {0, -154}),
-                  "button_blue", "gem", &c.gemsText, [buy] { buy(2); });
-  c.equip = FaceButton(panel, "Equip " + what, RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
-                       "button_green", "EQUIP", 40, equip)
-                ->gameObject();
+  c.coinsButton = OnPress(PriceButton(c.buyPanel, "Buy " + what + " Coins",
+                                      RectDef::At({0.5f, 1}, {224, 84}, {0, -62}), "button_orange",
+                                      "coin", &c.coinsText),
+                          buyHandler, 1, [buy] { buy(1); })
+                      ->gameObject();
+  c.gemsButton = OnPress(PriceButton(c.buyPanel, "Buy " + what + " Gems",
+                                     RectDef::At({0.5f, 1}, {224, 84}, {0, -154}), "button_blue",
+                                     "gem", &c.gemsText),
+                         buyHandler, 2, [buy] { buy(2); })
+                     ->gameObject();
+  c.equip =
+      OnPress(FaceButton(panel, "Equip " + what, RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
+                         "button_green", "EQUIP", 40),
+              equipHandler, equip)
+          ->gameObject();
   c.selected =
-      FaceButton(panel, what + " Selected", RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
-                 "button_green", "CONTINUE", 30, equip, "check")
+      OnPress(FaceButton(panel, what + " Selected", RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
+                         "button_green", "CONTINUE", 30, "check"),
+              equipHandler, equip)
           ->gameObject();
   UiImage* lock =
       Image(panel, what + " Lock", RectDef::At({0.5f, 0.5f}, {120, 120}, kStage), kWhite, "lock");
@@ -351,12 +364,13 @@ GameObject* VehicleScreen(GameObject* mainmenu, MainMenuController* menu,
   GameObject* panel = CreateUiObject("VSPanel", mainmenu, RectDef::Stretch());
   TitleAndBack(panel, menu, "SELECT VEHICLE");
   StatBars(panel, menu);
-  menu->PreviousVehicleButton =
-      ArrowButton(panel, "Previous Vehicle", -280, "arrow_left", [menu] { menu->PreviousItem(); });
-  menu->NextVehicleButton =
-      ArrowButton(panel, "Next Vehicle", 280, "arrow_right", [menu] { menu->NextItem(); });
+  menu->PreviousVehicleButton = ArrowButton(panel, "Previous Vehicle", -280, "arrow_left",
+                                            "PreviousItem", [menu] { menu->PreviousItem(); });
+  menu->NextVehicleButton = ArrowButton(panel, "Next Vehicle", 280, "arrow_right", "NextItem",
+                                        [menu] { menu->NextItem(); });
   const ItemControls c = Controls(
-      panel, "Vehicle", [menu](int bt) { menu->ShowBuyConfirmationVehicle(bt); },
+      panel, "Vehicle", "ShowBuyConfirmationVehicle",
+      [menu](int bt) { menu->ShowBuyConfirmationVehicle(bt); }, "EquipVehicleItemButtonClicked",
       [menu] { menu->EquipVehicleItemButtonClicked(); });
   menu->BuyInfoPanel = c.buyPanel;
   menu->vehicleBuyCoinsButton = c.coinsButton;
@@ -421,7 +435,8 @@ void RiderRow(GameObject* panel, MainMenuController* menu, const GameEconomy* ca
     const std::string picture = RiderPictureName(catalogue, i);
     Image(chip->gameObject(), "Face", RectDef::Stretch(4), kWhite, picture.c_str())->raycastTarget =
         false;
-    AddButton(chip->gameObject(), chip, [menu, i] { menu->characterchange(i + 1); });
+    OnPress(AddButton(chip->gameObject(), chip, nullptr), "characterchange", i + 1,
+            [menu, i] { menu->characterchange(i + 1); });
   }
 }
 
@@ -429,10 +444,12 @@ GameObject* CharacterScreen(GameObject* mainmenu, MainMenuController* menu,
                             const GameEconomy* catalogue) {
   GameObject* panel = CreateUiObject("CSPanel", mainmenu, RectDef::Stretch());
   TitleAndBack(panel, menu, "SELECT RIDER");
-  menu->PreviousCharacterButton = ArrowButton(panel, "Previous Rider", -280, "arrow_left",
-                                              [menu] { menu->PreviousItemorCharacters(); });
-  menu->NextCharacterButton = ArrowButton(panel, "Next Rider", 280, "arrow_right",
-                                          [menu] { menu->NextItemForCharacters(); });
+  menu->PreviousCharacterButton =
+      ArrowButton(panel, "Previous Rider", -280, "arrow_left", "PreviousItemorCharacters",
+                  [menu] { menu->PreviousItemorCharacters(); });
+  menu->NextCharacterButton =
+      ArrowButton(panel, "Next Rider", 280, "arrow_right", "NextItemForCharacters",
+                  [menu] { menu->NextItemForCharacters(); });
   UiImage* nameCard =
       Image(panel, "Rider Name", RectDef::At({0, 0.5f}, {300, 130}, {24, 40}), kBoard, nullptr, 26);
   UiImage* face = Image(nameCard->gameObject(), "Portrait",
@@ -443,7 +460,8 @@ GameObject* CharacterScreen(GameObject* mainmenu, MainMenuController* menu,
       Label(nameCard->gameObject(), "Name", RectDef::At({0, 0.5f}, {160, 60}, {128, 0}), "", 36,
             kWhite, TextAnchor::MiddleLeft);
   const ItemControls c = Controls(
-      panel, "Rider", [menu](int bt) { menu->ShowBuyConfirmationCharacter(bt); },
+      panel, "Rider", "ShowBuyConfirmationCharacter",
+      [menu](int bt) { menu->ShowBuyConfirmationCharacter(bt); }, "equipCharacterItembuttonclicked",
       [menu] { menu->equipCharacterItembuttonclicked(); });
   menu->character_BuyInfoPanel = c.buyPanel;
   menu->characterBuyCoinsButton = c.coinsButton;
@@ -477,20 +495,23 @@ void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEcon
   menu->itemsContainer->transform().SetAsFirstSibling();
 
   menu->buyConfirmationVehicle = Confirmation(
-      mainmenu, "buyConfirmationVehicle", [menu] { menu->VehicleBuyConfirmationOK(); },
+      mainmenu, "buyConfirmationVehicle", "VehicleBuyConfirmationOK",
+      [menu] { menu->VehicleBuyConfirmationOK(); }, "VehicleBuyConfirmationCancel",
       [menu] { menu->VehicleBuyConfirmationCancel(); });
   menu->buyConfirmationCharacter = Confirmation(
-      mainmenu, "buyConfirmationCharacter", [menu] { menu->CharacterbuyConfirmationOK(); },
+      mainmenu, "buyConfirmationCharacter", "CharacterbuyConfirmationOK",
+      [menu] { menu->CharacterbuyConfirmationOK(); }, "CharacterBuyConfirmationCancel",
       [menu] { menu->CharacterBuyConfirmationCancel(); });
   menu->Cantbuypanelcoins = Message(mainmenu, "Cantbuypanelcoins", "coin", "NOT ENOUGH COINS",
                                     "Finish levels and collect coins to earn more.",
-                                    [menu] { menu->CantBuyPanelCoinsOK(); });
-  menu->Cantbuypanelgems =
-      Message(mainmenu, "Cantbuypanelgems", "gem", "NOT ENOUGH GEMS",
-              "You need more gems for this.", [menu] { menu->CantBuyPanelGemsOK(); });
-  menu->comingSoonItemsPanel = Message(mainmenu, "comingSoonItemsPanel", "lock", "COMING SOON",
-                                       "New vehicles and riders are on their way.", nullptr);
+                                    "CantBuyPanelCoinsOK", [menu] { menu->CantBuyPanelCoinsOK(); });
+  menu->Cantbuypanelgems = Message(mainmenu, "Cantbuypanelgems", "gem", "NOT ENOUGH GEMS",
+                                   "You need more gems for this.", "CantBuyPanelGemsOK",
+                                   [menu] { menu->CantBuyPanelGemsOK(); });
+  menu->comingSoonItemsPanel =
+      Message(mainmenu, "comingSoonItemsPanel", "lock", "COMING SOON",
+              "New vehicles and riders are on their way.", "CloseComingSoonItemsPanel", nullptr);
   menu->purchaseSuccessfulCongrats =
       Message(mainmenu, "purchaseSuccessfulCongrats", "star", "PURCHASE SUCCESSFUL",
-              "Your pack is in the garage.", nullptr);
+              "Your pack is in the garage.", "ClosePurchaseSuccessfulCongrats", nullptr);
 }

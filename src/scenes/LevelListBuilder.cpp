@@ -81,8 +81,9 @@ Button* LevelButton(GameObject* row, int mode, int level, MainMenuController* me
     stars->stars.push_back(star->gameObject());
   }
 
-  Button* button = AddButton(face->gameObject(), face,
-                             [menu, level] { menu->StartMission_FromLevelSelection(level); });
+  Button* button =
+      OnPress(AddButton(face->gameObject(), face, nullptr), "StartMission_FromLevelSelection",
+              level, [menu, level] { menu->StartMission_FromLevelSelection(level); });
   button->interactable = false;  // opened by the unlock counter at start-up
   button->normalColor = color;
   button->pressedColor = color.Scaled(0.8f);
@@ -114,7 +115,8 @@ GameObject* LevelScreen(GameObject* mainmenu, MainMenuController* menu, int mode
                         const char* name) {
   GameObject* panel = HiddenScreen(mainmenu, name);
   TitleBanner(panel, kModes[mode].banner, std::string(kModes[mode].title) + " LEVELS");
-  BackButton(panel, [menu] { menu->LevelSelection_To_Modeselection(); });
+  BackButton(panel, "LevelSelection_To_Modeselection",
+             [menu] { menu->LevelSelection_To_Modeselection(); });
   return panel;
 }
 
@@ -142,10 +144,12 @@ void BuildSimpleList(GameObject* mainmenu, MainMenuController* menu) {
   auto* trigger = viewport->AddComponent<EventTrigger>();
   trigger->On(PointerEventType::BeginDrag).AddListener([menu] { menu->scollerValueChanged(); });
   menu->levelsScrollRectViewport = trigger;
-  IconButton(holder, "Previous Map", RectDef::At({0, 1}, {76, 76}, {22, -20}), Color::Hex(0x3a7bd5),
-             "arrow_left", [menu] { menu->PreviousMap(); });
-  IconButton(holder, "Next Map", RectDef::At({1, 1}, {76, 76}, {-22, -20}), Color::Hex(0x3a7bd5),
-             "arrow_right", [menu] { menu->NextMap(); });
+  OnPress(IconButton(holder, "Previous Map", RectDef::At({0, 1}, {76, 76}, {22, -20}),
+                     Color::Hex(0x3a7bd5), "arrow_left", nullptr),
+          "PreviousMap", [menu] { menu->PreviousMap(); });
+  OnPress(IconButton(holder, "Next Map", RectDef::At({1, 1}, {76, 76}, {-22, -20}),
+                     Color::Hex(0x3a7bd5), "arrow_right", nullptr),
+          "NextMap", [menu] { menu->NextMap(); });
 
   // The page turn's cover over the board.
   UiImage* cover = widgets::Image(holder, "fadePanelMaps", RectDef::Stretch(), Color::Hex(0x05070d),
@@ -158,12 +162,16 @@ void BuildSimpleList(GameObject* mainmenu, MainMenuController* menu) {
   cover->gameObject()->SetActive(false);
   menu->fadePanelMaps = cover->gameObject();
 
-  PictureButton(panel, "Mission", RectDef::At({0.5f, 0}, {260, 84}, {-150, 22}), "button_orange",
-                "MISSION", 34, [menu] { menu->SelectMissionButtonClicked(); });
-  PictureButton(panel, "Garage", RectDef::At({0.5f, 0}, {260, 84}, {150, 22}), "button_blue",
-                "GARAGE", 34, [menu] { menu->LevelSelection_To_Vehicleselection(); });
-  menu->comingSoonMapsPanel = MessagePopup(mainmenu, "comingSoonMapsPanel", "COMING SOON",
-                                           "New ridges are on their way. Keep riding!", "OK");
+  OnPress(PictureButton(panel, "Mission", RectDef::At({0.5f, 0}, {260, 84}, {-150, 22}),
+                        "button_orange", "MISSION", 34, nullptr),
+          "SelectMissionButtonClicked", [menu] { menu->SelectMissionButtonClicked(); });
+  OnPress(PictureButton(panel, "Garage", RectDef::At({0.5f, 0}, {260, 84}, {150, 22}),
+                        "button_blue", "GARAGE", 34, nullptr),
+          "LevelSelection_To_Vehicleselection",
+          [menu] { menu->LevelSelection_To_Vehicleselection(); });
+  menu->comingSoonMapsPanel =
+      MessagePopup(mainmenu, "comingSoonMapsPanel", "COMING SOON",
+                   "New ridges are on their way. Keep riding!", "OK", "CloseComingSoonMapsPanel");
   menu->LSPanel = panel;
 }
 
@@ -195,7 +203,8 @@ void BuildOtherList(GameObject* mainmenu, MainMenuController* menu, int mode) {
 void BuildMissionPanel(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* panel = HiddenScreen(mainmenu, "MiSPanel");
   TitleBanner(panel, "banner_blue", "MISSION");
-  BackButton(panel, [menu] { menu->SelectMissionBackButtonClicked(); });
+  BackButton(panel, "SelectMissionBackButtonClicked",
+             [menu] { menu->SelectMissionBackButtonClicked(); });
   UiImage* card = widgets::Image(panel, "Card", RectDef::At({0.5f, 0.5f}, {760, 380}, {0, -40}),
                                  Color::Hex(0x14213d, 0.8f), nullptr, 34);
   widgets::Image(card->gameObject(), "Bike", RectDef::At({0.5f, 1}, {220, 140}, {0, -30}), kWhite,
@@ -206,8 +215,9 @@ void BuildMissionPanel(GameObject* mainmenu, MainMenuController* menu) {
   Label(card->gameObject(), "Goal", RectDef::At({0.5f, 0.5f}, {700, 40}, {0, -76}),
         "Reach the finish line. Flips earn stunt points.", 26, kWhite, TextAnchor::MiddleCenter,
         false);
-  PictureButton(panel, "Ride", RectDef::At({0.5f, 0}, {300, 100}, {0, 30}), "button_green", "RIDE",
-                44, [menu] { menu->StartMission(); });
+  OnPress(PictureButton(panel, "Ride", RectDef::At({0.5f, 0}, {300, 100}, {0, 30}), "button_green",
+                        "RIDE", 44, nullptr),
+          "StartMission", [menu] { menu->StartMission(); });
   menu->MiSPanel = panel;
 }
 
@@ -216,7 +226,8 @@ void BuildMissionPanel(GameObject* mainmenu, MainMenuController* menu) {
 void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* panel = HiddenScreen(mainmenu, "ModesPanel");
   TitleBanner(panel, "banner", "SELECT MODE");
-  BackButton(panel, [menu] { menu->ModeSelection_To_Vehicleselection(); });
+  BackButton(panel, "ModeSelection_To_Vehicleselection",
+             [menu] { menu->ModeSelection_To_Vehicleselection(); });
   for (int m = 0; m < 3; ++m) {
     const ModeLook& look = kModes[m];
     const RectDef at = RectDef::At({0.5f, 0.5f}, {340, 400}, {float(m - 1) * 390, -50});
@@ -240,7 +251,8 @@ void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
                   look.title, 44);
     Label(card->gameObject(), "Blurb", RectDef::At({0.5f, 0}, {330, 34}, {0, 76}), look.blurb, 22,
           Color::Hex(0xffffff, 0.9f), TextAnchor::MiddleCenter, false);
-    Button* button = AddButton(card->gameObject(), open, [menu, m] { menu->SelectModeButton(m); });
+    Button* button = OnPress(AddButton(card->gameObject(), open, nullptr), "SelectModeButton", m,
+                             [menu, m] { menu->SelectModeButton(m); });
     button->pressedColor = {0.85f, 0.85f, 0.85f, 1};
     if (m == 0) continue;
     UiImage* lock = widgets::Image(card->gameObject(), "Lock",
@@ -265,12 +277,14 @@ void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
   GameObject* p = nullptr;
   GameObject* warning = Popup(mainmenu, "unlockModeWarning", {1100, 380}, &p);
   widgets::Image(p, "Lock", RectDef::At({0.5f, 1}, {96, 96}, {0, -28}), kWhite, "lock");
-  ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {1000, 56}, {0, -136}), "MODE LOCKED", 46,
-                kGold);
+  // Names the mode picked; the text below says what opens it.
+  menu->unlockModeTitle =
+      Label(p, "Title", RectDef::At({0.5f, 1}, {1000, 56}, {0, -136}), "MODE LOCKED", 46, kGold);
   menu->unlockModeText = Label(p, "Text", RectDef::At({0.5f, 0.5f}, {1040, 50}, {0, -34}), "", 28,
                                kWhite, TextAnchor::MiddleCenter, false);
-  PictureButton(p, "Warning OK", RectDef::At({0.5f, 0}, {240, 92}, {0, 34}), "button_orange", "OK",
-                38, [warning] { warning->SetActive(false); });
+  OnPress(PictureButton(p, "Warning OK", RectDef::At({0.5f, 0}, {240, 92}, {0, 34}),
+                        "button_orange", "OK", 38, nullptr),
+          "CloseUnlockModeWarning", [warning] { warning->SetActive(false); });
   warning->SetActive(false);
   menu->unlockModeWarning = warning;
 
@@ -287,8 +301,9 @@ void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
   Label(c, "Text", RectDef::At({0.5f, 0.5f}, {860, 40}, {0, -36}),
         "Challenge mode is open: 30 levels against the clock.", 28, kWhite,
         TextAnchor::MiddleCenter, false);
-  PictureButton(c, "Go", RectDef::At({0.5f, 0}, {260, 92}, {0, 34}), "button_green", "LET'S GO", 36,
-                [congrats] { congrats->SetActive(false); });
+  OnPress(PictureButton(c, "Go", RectDef::At({0.5f, 0}, {260, 92}, {0, 34}), "button_green",
+                        "LET'S GO", 36, nullptr),
+          "CloseCongratsChallangePanel", [congrats] { congrats->SetActive(false); });
   congrats->SetActive(false);
   menu->congratsChallangePanel = congrats;
 }

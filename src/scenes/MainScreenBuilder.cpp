@@ -20,19 +20,21 @@ void BuildExitConfirm(GameObject* mainmenu, MainMenuController* menu) {
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {800, 50}, {0, 10}),
         "Your progress is saved. See you on the ridge!", 28, kWhite, TextAnchor::MiddleCenter,
         false);
-  PictureButton(p, "Quit", RectDef::At({0.5f, 0}, {250, 96}, {-150, 36}), "button_red", "QUIT", 38,
-                [menu] { menu->ExitConfirmed(); });
-  PictureButton(p, "Stay", RectDef::At({0.5f, 0}, {250, 96}, {150, 36}), "button_green", "STAY", 38,
-                [menu] { menu->ExitCancelled(); });
+  OnPress(PictureButton(p, "Quit", RectDef::At({0.5f, 0}, {250, 96}, {-150, 36}), "button_red",
+                        "QUIT", 38, nullptr),
+          "ExitConfirmed", [menu] { menu->ExitConfirmed(); });
+  OnPress(PictureButton(p, "Stay", RectDef::At({0.5f, 0}, {250, 96}, {150, 36}), "button_green",
+                        "STAY", 38, nullptr),
+          "ExitCancelled", [menu] { menu->ExitCancelled(); });
   confirm->SetActive(false);
   menu->exitConfirmPanel = confirm;
 }
 
-// A round icon button with its caption below.
+// A round icon button with its caption below, its press named after `handler`.
 void ActionButton(GameObject* panel, const char* name, float x, Color face, const char* icon,
-                  const char* caption, std::function<void()> onClick) {
-  IconButton(panel, name, RectDef::At({0.5f, 0}, {84, 84}, {x, 86}), face, icon,
-             std::move(onClick));
+                  const char* caption, std::string handler, std::function<void()> onClick) {
+  OnPress(IconButton(panel, name, RectDef::At({0.5f, 0}, {84, 84}, {x, 86}), face, icon, nullptr),
+          std::move(handler), std::move(onClick));
   ShadowedLabel(panel, std::string(name) + " Caption", RectDef::At({0.5f, 0}, {150, 30}, {x, 26}),
                 caption, 22, kWhite, 2);
 }
@@ -55,23 +57,23 @@ void BuildMainScreen(GameObject* mainmenu, MainMenuController* menu) {
   beat->loops = -1;
   beat->loopType = LoopType::Yoyo;
   beat->ease = Ease::InOutQuad;
-  Button* play = PictureButton(
-      pulse, "Play Button", RectDef::Stretch(), "button_green", "PLAY", 76,
-      [menu] { menu->PlayButton(); }, 30);
+  Button* play = OnPress(PictureButton(pulse, "Play Button", RectDef::Stretch(), "button_green",
+                                       "PLAY", 76, nullptr, 30),
+                         "PlayButton", [menu] { menu->PlayButton(); });
   widgets::Image(play->gameObject(), "Icon", RectDef::At({0, 0.5f}, {64, 64}, {44, 4}), kWhite,
                  "play");
 
   ActionButton(panel, "Settings", -400, Color::Hex(0x3a7bd5), "settings", "SETTINGS",
-               [menu] { menu->ShowSettings(); });
-  ActionButton(panel, "Rate Us", -240, Color::Hex(0xf2a516), "star", "RATE US",
+               "ShowSettings", [menu] { menu->ShowSettings(); });
+  ActionButton(panel, "Rate Us", -240, Color::Hex(0xf2a516), "star", "RATE US", "RateUsClicked",
                [menu] { menu->RateUsClicked(); });
-  ActionButton(panel, "Share", -80, Color::Hex(0x2fb36d), "share", "SHARE",
+  ActionButton(panel, "Share", -80, Color::Hex(0x2fb36d), "share", "SHARE", "ShareClicked",
                [menu] { menu->ShareClicked(); });
-  ActionButton(panel, "More Games", 80, Color::Hex(0x8e44ad), "play", "MORE GAMES",
+  ActionButton(panel, "More Games", 80, Color::Hex(0x8e44ad), "play", "MORE GAMES", "MoreApps",
                [menu] { menu->MoreApps(); });
-  ActionButton(panel, "Privacy", 240, Color::Hex(0x5b6b82), "check", "PRIVACY",
+  ActionButton(panel, "Privacy", 240, Color::Hex(0x5b6b82), "check", "PRIVACY", "PrivacyPolicy",
                [menu] { menu->PrivacyPolicy(); });
-  ActionButton(panel, "Exit", 400, Color::Hex(0xe8412c), "close", "EXIT",
+  ActionButton(panel, "Exit", 400, Color::Hex(0xe8412c), "close", "EXIT", "ExitApp",
                [menu] { menu->ExitApp(); });
   menu->MMPanel = panel;
   BuildExitConfirm(mainmenu, menu);

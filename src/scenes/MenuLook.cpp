@@ -101,7 +101,8 @@ GameObject* Popup(GameObject* parent, std::string name, Vec2 size, GameObject** 
 }
 
 GameObject* MessagePopup(GameObject* parent, std::string name, std::string title, std::string text,
-                         const char* buttonLabel, std::function<void()> onClose, Text** textOut) {
+                         const char* buttonLabel, std::string closeHandler,
+                         std::function<void()> onClose, Text** textOut) {
   GameObject* p = nullptr;
   GameObject* popup = Popup(parent, name, {900, 340}, &p);
   ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {840, 60}, {0, -56}), std::move(title), 46,
@@ -110,8 +111,9 @@ GameObject* MessagePopup(GameObject* parent, std::string name, std::string title
                      kWhite, TextAnchor::MiddleCenter, false);
   if (textOut) *textOut = line;
   if (!onClose) onClose = [popup] { popup->SetActive(false); };
-  PictureButton(p, name + " OK", RectDef::At({0.5f, 0}, {240, 92}, {0, 30}), "button_orange",
-                buttonLabel, 38, std::move(onClose));
+  OnPress(PictureButton(p, name + " OK", RectDef::At({0.5f, 0}, {240, 92}, {0, 30}),
+                        "button_orange", buttonLabel, 38, nullptr),
+          std::move(closeHandler), std::move(onClose));
   popup->SetActive(false);
   return popup;
 }
@@ -126,9 +128,10 @@ void TitleBanner(GameObject* panel, const char* picture, std::string text) {
   banner->gameObject()->AddComponent<BannerKeepOut>();
 }
 
-Button* BackButton(GameObject* panel, std::function<void()> onClick) {
-  return IconButton(panel, "Back", RectDef::At({0, 1}, {96, 96}, {30, -30}), Color::Hex(0xe8412c),
-                    "arrow_left", std::move(onClick));
+Button* BackButton(GameObject* panel, std::string handler, std::function<void()> onClick) {
+  return OnPress(IconButton(panel, "Back", RectDef::At({0, 1}, {96, 96}, {30, -30}),
+                            Color::Hex(0xe8412c), "arrow_left", nullptr),
+                 std::move(handler), std::move(onClick));
 }
 
 GameObject* HiddenScreen(GameObject* mainmenu, std::string name) {

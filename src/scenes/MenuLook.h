@@ -49,14 +49,15 @@ engine::GameObject* Popup(engine::GameObject* parent, std::string name, engine::
 // `onClose`); hidden. Returns the dim layer; `textOut` receives the line's text.
 engine::GameObject* MessagePopup(engine::GameObject* parent, std::string name, std::string title,
                                  std::string text, const char* buttonLabel,
-                                 std::function<void()> onClose = {},
+                                 std::string closeHandler, std::function<void()> onClose = {},
                                  engine::Text** textOut = nullptr);
 
 // A screen's title on a ribbon along the top.
 void TitleBanner(engine::GameObject* panel, const char* picture, std::string text);
 
-// The round back button at the top left.
-engine::Button* BackButton(engine::GameObject* panel, std::function<void()> onClick);
+// The round back button at the top left, its press named after `handler`.
+engine::Button* BackButton(engine::GameObject* panel, std::string handler,
+                           std::function<void()> onClick);
 
 // A full-screen screen object, hidden.
 engine::GameObject* HiddenScreen(engine::GameObject* mainmenu, std::string name);

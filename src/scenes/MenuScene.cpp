@@ -222,10 +222,12 @@ GameObject* BuildSplash(GameObject* mainmenu) {
   ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {680, 60}, {0, -56}), "NO INTERNET", 50, kGold);
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {680, 80}, {0, 20}),
         "Check your connection\nand try again.", 30, kWhite, TextAnchor::MiddleCenter, false);
-  PictureButton(p, "Try Again Button", RectDef::At({0.5f, 0}, {270, 100}, {-150, 44}),
-                "button_green", "TRY AGAIN", 34, [boot] { boot->NetworkTestTryAgain(); });
-  PictureButton(p, "Exit Button", RectDef::At({0.5f, 0}, {270, 100}, {150, 44}), "button_red",
-                "EXIT", 34, [boot] { boot->NetworkTestExit(); });
+  OnPress(PictureButton(p, "Try Again Button", RectDef::At({0.5f, 0}, {270, 100}, {-150, 44}),
+                        "button_green", "TRY AGAIN", 34, nullptr),
+          "NetworkTestTryAgain", [boot] { boot->NetworkTestTryAgain(); });
+  OnPress(PictureButton(p, "Exit Button", RectDef::At({0.5f, 0}, {270, 100}, {150, 44}),
+                        "button_red", "EXIT", 34, nullptr),
+          "NetworkTestExit", [boot] { boot->NetworkTestExit(); });
   tryAgain->SetActive(false);
   boot->networkConnectionTryAgainPanel = tryAgain;
 

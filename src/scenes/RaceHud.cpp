@@ -206,6 +206,7 @@ Button* Control(GameObject* parent, std::string name, const RectDef& def, Color 
   Button* button = AddButton(disc->gameObject(), disc, nullptr);
   button->pressedColor = {0.7f, 0.7f, 0.7f, 1};
   if (!virtualButton.empty()) {
+    OnPress(button, virtualButton, nullptr);  // named after the virtual button it holds
     button->callButtonUpOnDisable = true;
     button->onDown.AddListener([virtualButton] { Input::Main().SetButtonDown(virtualButton); });
     button->onUp.AddListener([virtualButton] { Input::Main().SetButtonUp(virtualButton); });
@@ -359,8 +360,9 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
   // Top right: pause and the fuel gauge.
   GameObject* pauseHolder =
       Cached(CreateUiObject("PauseButton", panel, RectDef::At({1, 1}, {84, 84}, {-24, -20})));
-  IconButton(pauseHolder, "Pause", RectDef::At({0.5f, 0.5f}, {84, 84}), Color::Hex(0xf28a1e),
-             "pause", [&ui] { ui.PauseButton(); });
+  OnPress(IconButton(pauseHolder, "Pause", RectDef::At({0.5f, 0.5f}, {84, 84}),
+                     Color::Hex(0xf28a1e), "pause", nullptr),
+          "PauseButton", [&ui] { ui.PauseButton(); });
   Label(pauseHolder, "Key", RectDef::At({0.5f, 0}, {80, 24}, {0, -26}), "P", 20, kGold);
   ui.pauseButton_InGame = pauseHolder;
   pauseHolder->SetActive(false);  // shown when the countdown ends
@@ -390,10 +392,10 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
                               nullptr, "REV", "Q", "Reverse"));
   Button* hop = Control(controls, "Hop", RectDef::At({1, 0}, {96, 96}, {-50, 220}), orange, nullptr,
                         "HOP", "SPACE", "");
-  hop->onClick.AddListener([&ui] { ui.BikeBunnyHop(1); });
+  OnPress(hop, "BikeBunnyHop", 1, [&ui] { ui.BikeBunnyHop(1); });
   Button* eject = Control(controls, "Eject", RectDef::At({0, 0}, {96, 96}, {47, 200}), grey, nullptr,
                           "EJECT", "E", "");
-  eject->onClick.AddListener([&ui] { ui.PlayerEject(); });
+  OnPress(eject, "PlayerEject", [&ui] { ui.PlayerEject(); });
   for (GameObject* o : {ui.left, ui.right, ui.brake, ui.accelerate, ui.reverse}) {
     ui.inGameUIButtonHandlers.push_back(o->GetComponentInChildren<Button>(true));
   }
@@ -407,6 +409,8 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
           ->gameObject();
   Button* cp = PictureButton(checkpoint, "Face", RectDef::Stretch(), "button_green", "CHECKPOINT",
                              34, nullptr, "restart");
+  // Pressed down and let go: named after the press.
+  OnPress(cp, "CheckpointButtonDown", nullptr);
   cp->onDown.AddListener([&ui] { ui.CheckpointButtonDown(); });
   cp->onUp.AddListener([&ui] { ui.CheckpointButtonUp(); });
   Label(checkpoint, "Hint", RectDef::At({0.5f, 0}, {420, 26}, {0, -30}),
@@ -456,17 +460,17 @@ void BuildPause(GameObject* canvas, UIController& ui) {
   ui.pausePanel = Popup(canvas, "PausePanel", {640, 470}, &p, "PAUSED", Place::BesideBanner);
   ui.pauseGameplayTimeText = ValueRow(p, -120, "clock", "Time");
   ui.pauseCoinsText = ValueRow(p, -180, "coin", "Coins");
-  KeyCap(PictureButton(
-             p, "Resume", RectDef::At({0.5f, 0}, {300, 96}, {0, 140}), "button_green", "RESUME", 36,
-             [&ui] { ui.ResumeButton(); }, "play"),
+  KeyCap(OnPress(PictureButton(p, "Resume", RectDef::At({0.5f, 0}, {300, 96}, {0, 140}),
+                               "button_green", "RESUME", 36, nullptr, "play"),
+                 "ResumeButton", [&ui] { ui.ResumeButton(); }),
          "P");
-  Keyed(PictureButton(
-            p, "Restart", RectDef::At({0.5f, 0}, {250, 86}, {-135, 36}), "button_orange", "RESTART",
-            30, [&ui] { ui.RestartButton(); }, "restart"),
+  Keyed(OnPress(PictureButton(p, "Restart", RectDef::At({0.5f, 0}, {250, 86}, {-135, 36}),
+                              "button_orange", "RESTART", 30, nullptr, "restart"),
+                "RestartButton", [&ui] { ui.RestartButton(); }),
         SDL_SCANCODE_R, "R");
-  Keyed(PictureButton(
-            p, "Home", RectDef::At({0.5f, 0}, {250, 86}, {135, 36}), "button_blue", "MENU", 30,
-            [&ui] { ui.GoToMainMenuButton(); }, "home"),
+  Keyed(OnPress(PictureButton(p, "Home", RectDef::At({0.5f, 0}, {250, 86}, {135, 36}),
+                              "button_blue", "MENU", 30, nullptr, "home"),
+                "GoToMainMenuButton", [&ui] { ui.GoToMainMenuButton(); }),
         SDL_SCANCODE_M, "M");
 }
 
@@ -480,17 +484,19 @@ void BuildFailurePanels(GameObject* canvas, UIController& ui) {
   timer->gameObject()->SetActive(false);  // the crash's offer shows it, the time-up's doesn't
   Label(p, "Text", RectDef::At({0.5f, 1}, {600, 40}, {0, -188}), "Go on from the last checkpoint",
         28, kWhite, TextAnchor::MiddleCenter, false);
-  Keyed(PictureButton(
-            p, "Video", RectDef::At({0.5f, 0}, {270, 92}, {-145, 136}), "button_green", "WATCH", 34,
-            [&ui] { ui.GoToCheckpoint_ShowRewardedVideo(); }, "video"),
-        SDL_SCANCODE_V, "V");
-  Keyed(PictureButton(
-            p, "Free", RectDef::At({0.5f, 0}, {270, 92}, {145, 136}), "button_orange", "REVIVE", 34,
-            [&ui] { ui.ReviveClicked(); }, "play"),
+  Keyed(
+      OnPress(PictureButton(p, "Video", RectDef::At({0.5f, 0}, {270, 92}, {-145, 136}),
+                            "button_green", "WATCH", 34, nullptr, "video"),
+              "GoToCheckpoint_ShowRewardedVideo", [&ui] { ui.GoToCheckpoint_ShowRewardedVideo(); }),
+      SDL_SCANCODE_V, "V");
+  Keyed(OnPress(PictureButton(p, "Free", RectDef::At({0.5f, 0}, {270, 92}, {145, 136}),
+                              "button_orange", "REVIVE", 34, nullptr, "play"),
+                "ReviveClicked", [&ui] { ui.ReviveClicked(); }),
         SDL_SCANCODE_RETURN, "ENTER");
   ui.noThanksButton =
-      Keyed(PictureButton(p, "NoThanks", RectDef::At({0.5f, 0}, {260, 76}, {0, 40}), "button_grey",
-                          "NO THANKS", 28, [&ui] { ui.ReviveNoThanks(); }),
+      Keyed(OnPress(PictureButton(p, "NoThanks", RectDef::At({0.5f, 0}, {260, 76}, {0, 40}),
+                                  "button_grey", "NO THANKS", 28, nullptr),
+                    "ReviveNoThanks", [&ui] { ui.ReviveNoThanks(); }),
             SDL_SCANCODE_N, "N")
           ->gameObject();
 
@@ -503,13 +509,13 @@ void BuildFailurePanels(GameObject* canvas, UIController& ui) {
   Label(bg, "RewardCoinsText", RectDef::At({0.5f, 1}, {600, 90}, {0, -110}), "", 34, kGold)
       ->gameObject()
       ->SetActive(false);
-  Keyed(PictureButton(
-            p, "Restart", RectDef::At({0.5f, 0}, {300, 100}, {0, 130}), "button_green", "RESTART",
-            36, [&ui] { ui.RestartButton(); }, "restart"),
+  Keyed(OnPress(PictureButton(p, "Restart", RectDef::At({0.5f, 0}, {300, 100}, {0, 130}),
+                              "button_green", "RESTART", 36, nullptr, "restart"),
+                "RestartButton", [&ui] { ui.RestartButton(); }),
         SDL_SCANCODE_R, "R");
-  Keyed(PictureButton(
-            p, "Home", RectDef::At({0.5f, 0}, {260, 80}, {0, 36}), "button_blue", "MENU", 30,
-            [&ui] { ui.GoToMainMenuButton(); }, "home"),
+  Keyed(OnPress(PictureButton(p, "Home", RectDef::At({0.5f, 0}, {260, 80}, {0, 36}), "button_blue",
+                              "MENU", 30, nullptr, "home"),
+                "GoToMainMenuButton", [&ui] { ui.GoToMainMenuButton(); }),
         SDL_SCANCODE_M, "M");
 
   // The time-up notice, over the revive offer or the restart panel.
@@ -524,17 +530,17 @@ GameObject* BuildOutOfFuel(GameObject* canvas, UIController& ui) {
   GameObject* p = nullptr;
   GameObject* panel = Popup(canvas, "OutOfFuelPanel", {680, 440}, &p, "OUT OF FUEL");
   Image(p, "Can", RectDef::At({0.5f, 1}, {100, 100}, {0, -100}), kWhite, "fuel");
-  Keyed(PictureButton(
-            p, "Refuel", RectDef::At({0.5f, 0}, {340, 100}, {0, 130}), "button_green", "REFUEL", 36,
-            [&ui] { ui.Refuel_Showrewarded(); }, "video"),
+  Keyed(OnPress(PictureButton(p, "Refuel", RectDef::At({0.5f, 0}, {340, 100}, {0, 130}),
+                              "button_green", "REFUEL", 36, nullptr, "video"),
+                "Refuel_Showrewarded", [&ui] { ui.Refuel_Showrewarded(); }),
         SDL_SCANCODE_V, "V");
-  Keyed(PictureButton(
-            p, "Restart", RectDef::At({0.5f, 0}, {250, 80}, {-135, 36}), "button_orange", "RESTART",
-            28, [&ui] { ui.RestartButton(); }, "restart"),
+  Keyed(OnPress(PictureButton(p, "Restart", RectDef::At({0.5f, 0}, {250, 80}, {-135, 36}),
+                              "button_orange", "RESTART", 28, nullptr, "restart"),
+                "RestartButton", [&ui] { ui.RestartButton(); }),
         SDL_SCANCODE_R, "R");
-  Keyed(PictureButton(
-            p, "Home", RectDef::At({0.5f, 0}, {250, 80}, {135, 36}), "button_blue", "MENU", 28,
-            [&ui] { ui.GoToMainMenuButton(); }, "home"),
+  Keyed(OnPress(PictureButton(p, "Home", RectDef::At({0.5f, 0}, {250, 80}, {135, 36}),
+                              "button_blue", "MENU", 28, nullptr, "home"),
+                "GoToMainMenuButton", [&ui] { ui.GoToMainMenuButton(); }),
         SDL_SCANCODE_M, "M");
   return panel;
 }
@@ -545,8 +551,9 @@ void BuildNoVideo(GameObject* canvas, UIController& ui) {
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {560, 80}, {0, 10}),
         "No video is available right now.\nPlease try again later.", 28, kWhite,
         TextAnchor::MiddleCenter, false);
-  Keyed(PictureButton(p, "OK", RectDef::At({0.5f, 0}, {220, 84}, {0, 30}), "button_orange", "OK",
-                      36, [panel] { panel->SetActive(false); }),
+  Keyed(OnPress(PictureButton(p, "OK", RectDef::At({0.5f, 0}, {220, 84}, {0, 30}), "button_orange",
+                              "OK", 36, nullptr),
+                "CloseNoVideoPanel", [panel] { panel->SetActive(false); }),
         SDL_SCANCODE_RETURN, "ENTER");
   ui.rewardedVideoNotAvailablePanel = panel;
 }
@@ -558,9 +565,9 @@ void BuildBriefing(GameObject* canvas, UIController& ui) {
   ui.totalStuntText = ValueRow(p, -170, "star", "Flips");
   ui.frontFlipTextChallange = ValueRow(p, -230, "arrow_right", "Front flip points");
   ui.backFlipTextChallange = ValueRow(p, -290, "arrow_left", "Back flip points");
-  Keyed(PictureButton(
-            p, "Go", RectDef::At({0.5f, 0}, {300, 100}, {0, 36}), "button_green", "GO!", 42,
-            [&ui] { ui.Discleinfo(); }, "play"),
+  Keyed(OnPress(PictureButton(p, "Go", RectDef::At({0.5f, 0}, {300, 100}, {0, 36}), "button_green",
+                              "GO!", 42, nullptr, "play"),
+                "Discleinfo", [&ui] { ui.Discleinfo(); }),
         SDL_SCANCODE_RETURN, "ENTER");
 
   UiImage* countdown =
@@ -617,19 +624,21 @@ void BuildResult(GameObject* canvas, UIController& ui) {
   ui.coinsDoubledObject = doubled->gameObject();
   ui.coinsDoubledObject->SetActive(false);
   ui.coins2xButton =
-      Keyed(PictureButton(
-                p, "Coins2x", RectDef::At({0.5f, 0}, {150, 86}, {-225, 30}), "button_orange", "x2",
-                34, [&ui] { ui.ShowRewardedVideo_Coins2x(); }, "video"),
+      Keyed(OnPress(PictureButton(p, "Coins2x", RectDef::At({0.5f, 0}, {150, 86}, {-225, 30}),
+                                  "button_orange", "x2", 34, nullptr, "video"),
+                    "ShowRewardedVideo_Coins2x", [&ui] { ui.ShowRewardedVideo_Coins2x(); }),
             SDL_SCANCODE_V, "V");
-  Keyed(PictureButton(p, "Levels", RectDef::At({0.5f, 0}, {170, 86}, {-45, 30}), "button_blue",
-                      "LEVELS", 28, [&ui] { ui.nextScene(); }),
+  Keyed(OnPress(PictureButton(p, "Levels", RectDef::At({0.5f, 0}, {170, 86}, {-45, 30}),
+                              "button_blue", "LEVELS", 28, nullptr),
+                "nextScene", [&ui] { ui.nextScene(); }),
         SDL_SCANCODE_L, "L");
-  Keyed(PictureButton(
-            p, "Restart", RectDef::At({0.5f, 0}, {80, 86}, {95, 30}), "button_grey", "", 28,
-            [&ui] { ui.RestartButton(); }, "restart"),
+  Keyed(OnPress(PictureButton(p, "Restart", RectDef::At({0.5f, 0}, {80, 86}, {95, 30}),
+                              "button_grey", "", 28, nullptr, "restart"),
+                "RestartButton", [&ui] { ui.RestartButton(); }),
         SDL_SCANCODE_R, "R");
-  Keyed(PictureButton(p, "Next", RectDef::At({0.5f, 0}, {160, 86}, {228, 30}), "button_green",
-                      "NEXT", 34, [&ui] { ui.LoadNextLevelButton(); }),
+  Keyed(OnPress(PictureButton(p, "Next", RectDef::At({0.5f, 0}, {160, 86}, {228, 30}),
+                              "button_green", "NEXT", 34, nullptr),
+                "LoadNextLevelButton", [&ui] { ui.LoadNextLevelButton(); }),
         SDL_SCANCODE_RETURN, "ENTER");
   // Catches presses until the stars have shown.
   ui.buttonsBlock =
@@ -652,20 +661,22 @@ void BuildTrialAndRating(GameObject* canvas, UIController& ui) {
   ui.freeTrialPopup = Popup(canvas, "FreeTrialPopup", {680, 360}, &p, "TRIAL OVER");
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {620, 80}, {0, 10}),
         "Liked the ride? Unlock it in the garage.", 28, kWhite, TextAnchor::MiddleCenter, false);
-  Keyed(PictureButton(
-            p, "OK", RectDef::At({0.5f, 0}, {280, 92}, {0, 30}), "button_green", "MENU", 36,
-            [&ui] { ui.TrialOver(); }, "home"),
+  Keyed(OnPress(PictureButton(p, "OK", RectDef::At({0.5f, 0}, {280, 92}, {0, 30}), "button_green",
+                              "MENU", 36, nullptr, "home"),
+                "TrialOver", [&ui] { ui.TrialOver(); }),
         SDL_SCANCODE_RETURN, "ENTER");
 
   ui.RateUsPanel = Popup(canvas, "RateUsPanel", {680, 360}, &p, "ENJOYING RIDGEFLIP?");
   for (int s = 0; s < 5; ++s) {
     Image(p, "Star", RectDef::At({0.5f, 0.5f}, {64, 64}, {float(s - 2) * 76, 20}), kWhite, "star");
   }
-  Keyed(PictureButton(p, "Rate", RectDef::At({0.5f, 0}, {240, 86}, {-135, 30}), "button_green",
-                      "RATE", 34, [&ui] { ui.AcceptToRate(); }),
+  Keyed(OnPress(PictureButton(p, "Rate", RectDef::At({0.5f, 0}, {240, 86}, {-135, 30}),
+                              "button_green", "RATE", 34, nullptr),
+                "AcceptToRate", [&ui] { ui.AcceptToRate(); }),
         SDL_SCANCODE_RETURN, "ENTER");
-  Keyed(PictureButton(p, "NotNow", RectDef::At({0.5f, 0}, {240, 86}, {135, 30}), "button_grey",
-                      "NOT NOW", 30, [&ui] { ui.DenyRating(); }),
+  Keyed(OnPress(PictureButton(p, "NotNow", RectDef::At({0.5f, 0}, {240, 86}, {135, 30}),
+                              "button_grey", "NOT NOW", 30, nullptr),
+                "DenyRating", [&ui] { ui.DenyRating(); }),
         SDL_SCANCODE_N, "N");
 }
 

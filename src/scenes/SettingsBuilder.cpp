@@ -16,13 +16,14 @@ using namespace menulook;
 namespace {
 
 // A square toggle box; its check mark is the toggle object, shown while the setting is on.
-GameObject* ToggleBox(GameObject* row, const char* name, std::function<void()> onClick) {
+GameObject* ToggleBox(GameObject* row, const char* name, std::string handler,
+                      std::function<void()> onClick) {
   UiImage* box = widgets::Image(row, name, RectDef::At({1, 0.5f}, {76, 76}, {-10, 0}),
                                 Color::Hex(0x0b1020, 0.7f), nullptr, 16);
   widgets::Image(box->gameObject(), "Rim", RectDef::Stretch(4), Color::Hex(0x2a3d5e), nullptr, 13);
   UiImage* check = widgets::Image(box->gameObject(), "Check", RectDef::Stretch(10), kGold, "check");
   check->raycastTarget = false;
-  AddButton(box->gameObject(), box, std::move(onClick));
+  OnPress(AddButton(box->gameObject(), box, nullptr), std::move(handler), std::move(onClick));
   return check->gameObject();
 }
 
@@ -37,7 +38,8 @@ GameObject* SettingRow(GameObject* panel, const char* caption, float y) {
 // One energy message with an OK that closes the three.
 GameObject* EnergyMessage(GameObject* mainmenu, MainMenuController* menu, const char* name,
                           const char* title, const char* text) {
-  return MessagePopup(mainmenu, name, title, text, "OK", [menu] { menu->CloseEnergyPanels(); });
+  return MessagePopup(mainmenu, name, title, text, "OK", "CloseEnergyPanels",
+                      [menu] { menu->CloseEnergyPanels(); });
 }
 
 }  // namespace
@@ -62,17 +64,21 @@ void BuildSettingsPanel(GameObject* mainmenu, MainMenuController* menu) {
                    14)
         ->raycastTarget = false;
     Label(face->gameObject(), "Label", RectDef::Stretch(), levels[n], 26);
-    AddButton(face->gameObject(), face, [menu, n] { menu->SelectGraphicsSetting(n); });
+    OnPress(AddButton(face->gameObject(), face, nullptr), "SelectGraphicsSetting", n,
+            [menu, n] { menu->SelectGraphicsSetting(n); });
     menu->graphicsLevelButtons.push_back(marker->gameObject());
   }
-  menu->musicToggle = ToggleBox(SettingRow(p, "MUSIC", -250), "Music Toggle",
+  menu->musicToggle = ToggleBox(SettingRow(p, "MUSIC", -250), "Music Toggle", "ToggleMusicSetting",
                                 [menu] { menu->ToggleMusicSetting(); });
-  menu->invertYAxisToggle = ToggleBox(SettingRow(p, "INVERT Y AXIS", -350), "Invert Y Toggle",
-                                      [menu] { menu->ToggleInvertYAxisSetting(); });
-  PictureButton(p, "Save", RectDef::At({0.5f, 0}, {250, 92}, {140, 30}), "button_green", "SAVE", 38,
-                [menu] { menu->SaveSettings(); });
-  PictureButton(p, "Cancel", RectDef::At({0.5f, 0}, {250, 92}, {-140, 30}), "button_grey", "CANCEL",
-                38, [menu] { menu->DiscardSettings(); });
+  menu->invertYAxisToggle =
+      ToggleBox(SettingRow(p, "INVERT Y AXIS", -350), "Invert Y Toggle", "ToggleInvertYAxisSetting",
+                [menu] { menu->ToggleInvertYAxisSetting(); });
+  OnPress(PictureButton(p, "Save", RectDef::At({0.5f, 0}, {250, 92}, {140, 30}), "button_green",
+                        "SAVE", 38, nullptr),
+          "SaveSettings", [menu] { menu->SaveSettings(); });
+  OnPress(PictureButton(p, "Cancel", RectDef::At({0.5f, 0}, {250, 92}, {-140, 30}), "button_grey",
+                        "CANCEL", 38, nullptr),
+          "DiscardSettings", [menu] { menu->DiscardSettings(); });
   settings->SetActive(false);
   menu->settingsPanel = settings;
 }
@@ -95,8 +101,10 @@ void BuildStatusBar(GameObject* mainmenu, MainMenuController* menu) {
             kWhite, TextAnchor::MiddleCenter, false);
   Label(energy->gameObject(), "Caption", RectDef::At({0, 0.5f}, {130, 22}, {16, 6}), "ENERGY", 16,
         kWhite);
-  IconButton(energy->gameObject(), "Refill Energy", RectDef::At({1, 0.5f}, {50, 50}, {-30, 0}),
-             Color::Hex(0x59c135), "gem", [menu] { menu->BuyEnergyUsingHardCurrency(); });
+  OnPress(
+      IconButton(energy->gameObject(), "Refill Energy", RectDef::At({1, 0.5f}, {50, 50}, {-30, 0}),
+                 Color::Hex(0x59c135), "gem", nullptr),
+      "BuyEnergyUsingHardCurrency", [menu] { menu->BuyEnergyUsingHardCurrency(); });
 
   const char* icons[2] = {"coin", "gem"};
   for (int i = 0; i < 2; ++i) {
@@ -122,5 +130,6 @@ void BuildStatusBar(GameObject* mainmenu, MainMenuController* menu) {
                                             "Your energy is full again. Ride on!");
   menu->rewardedVideoNotAvailablePanel =
       MessagePopup(mainmenu, "rewardedVideoNotAvailablePanel", "NO VIDEO",
-                   "No video is ready right now. Try again in a moment.", "OK");
+                   "No video is ready right now. Try again in a moment.", "OK",
+                   "CloseRewardedVideoNotAvailablePanel");
 }

@@ -49,6 +49,20 @@ Button* AddButton(GameObject* object, UiImage* target, std::function<void()> onC
   return button;
 }
 
+Button* OnPress(Button* button, std::string handler, std::function<void()> onClick) {
+  button->handler = std::move(handler);
+  button->handlerArg.reset();
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+Button* OnPress(Button* button, std::string handler, std::variant<int, bool> arg,
+                std::function<void()> onClick) {
+  OnPress(button, std::move(handler), std::move(onClick));
+  button->handlerArg = arg;
+  return button;
+}
+
 Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Color face,
                    const char* icon, std::function<void()> onClick) {
   RectDef shadowDef = def;

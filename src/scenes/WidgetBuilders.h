@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -42,6 +43,12 @@ engine::Text* Label(engine::GameObject* parent, std::string name, const engine::
 // Makes `object` a button shown by `target`; `onClick` may be empty.
 engine::Button* AddButton(engine::GameObject* object, engine::UiImage* target,
                           std::function<void()> onClick);
+
+// Wires a press of `button` to `onClick`, naming it after the handler it calls ("PlayButton")
+// and the argument it passes, if any: scripts find the button by them (`--play`'s press).
+engine::Button* OnPress(engine::Button* button, std::string handler, std::function<void()> onClick);
+engine::Button* OnPress(engine::Button* button, std::string handler, std::variant<int, bool> arg,
+                        std::function<void()> onClick);
 
 // A round icon button (back, close) with its shadow below it.
 engine::Button* IconButton(engine::GameObject* parent, std::string name, const engine::RectDef& def,

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--mode", "0", "--seconds", "0"}, "--seconds needs a number"},
         BadCase{{"--mode", "0", "--seconds", "inf"}, "--seconds needs a number"},
         BadCase{{"--mode", "0", "--report", ""}, "--report needs a file name"},
-        BadCase{{"--autopilot"}, "need --mode"}, BadCase{{"--report", "-"}, "need --mode"}),
+        BadCase{{"--autopilot"}, "need --mode"}, BadCase{{"--report", "-"}, "need --mode"},
+        BadCase{{"--play", ""}, "--play needs a script file"},
+        BadCase{{"--campaign"}, "--campaign needs --autopilot"},
+        BadCase{{"--play", "a.play", "--mode", "0"}, "cannot go with --mode"},
+        BadCase{{"--autopilot", "--campaign", "--sandbox"}, "cannot go with --mode"},
+        BadCase{{"--autopilot", "--campaign", "--play", "a.play"}, "--play cannot go with"}),
     [](const auto& info) { return CaseName(Typed(info.param)); });
 
 TEST(CommandLine, ReadsTheRaceRunOptions) {
@@ -54,6 +59,18 @@ TEST(CommandLine, ReadsTheRaceRunOptions) {
   EXPECT_EQ(r.options.seconds, 90.5);
   EXPECT_EQ(r.options.report, "-");
   EXPECT_FALSE(ParseCommandLine({"--mode", "1"}).options.seconds);
+}
+
+TEST(CommandLine, ReadsTheScriptedSessionOptions) {
+  CommandLineResult play =
+      ParseCommandLine({"--play", "demo.play", "--autopilot", "--seconds", "90", "--report", "-"});
+  ASSERT_EQ(play.error, "");
+  EXPECT_EQ(play.options.play, "demo.play");
+  EXPECT_TRUE(play.options.autopilot);
+  CommandLineResult campaign = ParseCommandLine({"--autopilot", "--campaign", "--seconds=3600"});
+  ASSERT_EQ(campaign.error, "");
+  EXPECT_TRUE(campaign.options.campaign);
+  EXPECT_EQ(campaign.options.seconds, 3600);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -74,7 +91,7 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = CommandLineHelp();
   for (const char* flag : {"--help", "--version", "--info", "--data-dir", "--content-dir", "--seed",
-                           "--autopilot", "--seconds", "--report"}) {
+                           "--autopilot", "--seconds", "--report", "--play", "--campaign"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

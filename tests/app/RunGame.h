@@ -12,9 +12,11 @@ struct GameRun {
   int status = -1;
 };
 
-inline GameRun RunGame(const std::string& args) {
+/// `withErrors` keeps the error output, after the output.
+inline GameRun RunGame(const std::string& args, bool withErrors = false) {
   GameRun run;
-  std::string command = std::string(RIDGEFLIP_BINARY) + " " + args + " 2>/dev/null";
+  std::string command =
+      std::string(RIDGEFLIP_BINARY) + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -27,6 +30,11 @@ class Button final : public Behaviour, public PointerHandler {
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  /// The name of what a press does (the controller method the scene wired to it) and the
+  /// argument it is wired with, if any: scripts and tools find the button by them.
+  std::string handler;
+  std::optional<std::variant<int, bool>> handlerArg;
 
   /// A press that ended over the button.
   UiEvent<> onClick;

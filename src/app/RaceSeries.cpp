@@ -1,0 +1,116 @@
+#include "app/RaceSeries.h"
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "app/RaceWatch.h"
+#include "menu/MainMenuController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "race/GameManager.h"
+#include "scenes/RaceScene.h"
+
+using namespace engine;
+
+namespace {
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool IsRaceScene(int index) {
+  return index == kSimpleRaceScene || index == kChallengeRaceScene || index == kBonusRaceScene;
+}
+
+}  // namespace
+
+RaceSeries::RaceSeries(World& world) : world_(world) {
+  auto before = std::move(world.scenes().sceneLoaded);
+  world.scenes().sceneLoaded = [this, before](int index) {
+    if (before) before(index);
+    SceneLoaded(index);
+  };
+  // Each frame's CPU time, from the end of one frame to the end of the next.
+  cpuMark_ = ThreadCpuMs();
+  world.AddFrameHook(FramePhase::FrameEnd, [this] {
+    double now = ThreadCpuMs();
+    if (watch_) cpuMs_.Add(now - cpuMark_);
+    cpuMark_ = now;
+  });
+}
+
+void RaceSeries::SceneLoaded(int index) {
+  // Whatever was being ridden has been left: the watch saw its last frame of it.
+  EndRace(RaceOutcome::Failed);
+  if (!IsRaceScene(index)) return;
+  World::BuildScope scope(world_);
+  watchObject_ = world_.CreateObject("RaceWatch");
+  world_.DontDestroyOnLoad(watchObject_);
+  watch_ = watchObject_->AddComponent<RaceWatch>();
+  GameManager* gm = GameManager::instance;
+  bonus_ = gm ? gm->levelModes == LevelType::BonusLevel : index == kBonusRaceScene;
+  mode_ = MainMenuController::modeType;
+  level_ = gm ? gm->currentLevel : 0;
+  ++started_;
+  startTime_ = Time::time();
+  startWall_ = WallSeconds();
+  startFrames_ = Time::frameCount();
+  startSteps_ = Time::fixedStepCount();
+  cpuMs_ = FrameTimes();
+}
+
+void RaceSeries::EndRace(RaceOutcome unended) {
+  if (!watch_) return;
+  RaceReport report = watch_->Report();
+  report.outcome = watch_->outcome().value_or(unended);
+  report.mode = mode_;
+  report.bonus = bonus_;
+  report.gameSeconds = Time::time() - startTime_;
+  report.frames = Time::frameCount() - startFrames_;
+  report.fixedSteps = Time::fixedStepCount() - startSteps_;
+  report.wallSeconds = WallSeconds() - startWall_;
+  report.frameCpuMs = cpuMs_;
+  Log::Line(std::string("race ended: ") + RaceOutcomeName(report.outcome));
+  reports_.push_back(report.ToJson().dump());
+  world_.Destroy(watchObject_);
+  watchObject_ = nullptr;
+  watch_ = nullptr;
+}
+
+void RaceSeries::Close() {
+  EndRace(RaceOutcome::Timeout);
+}
+
+std::string RaceSeries::ReportsJson() const {
+  std::string text = "[";
+  for (const std::string& report : reports_) text += (text.size() > 1 ? "," : "") + report;
+  return text + "]";
+}
+
+bool WriteReportText(const std::string& body, const std::string& path, std::string* error) {
+  std::string text = body + "\n";
+  if (path == "-") {
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    return true;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) {
+    if (error) *error = "cannot write the report to '" + path + "'";
+    return false;
+  }
+  return true;
+}
