@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 void FrameTimes::Add(double ms) {
   double steps = std::log(std::max(ms, kLeast) / kLeast) / std::log(kGrowth);
@@ -20,4 +21,10 @@ double FrameTimes::Percentile(double share) const {
     if (below > rank) return kLeast * std::pow(kGrowth, bin + 0.5);
   }
   return kLeast * std::pow(kGrowth, kBins - 0.5);
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }

@@ -24,3 +24,6 @@ class FrameTimes {
   std::array<int64_t, kBins> bins_{};
   int64_t count_ = 0;
 };
+
+/// CPU milliseconds this thread has used: what a frame costs, whatever else the machine runs.
+double ThreadCpuMs();

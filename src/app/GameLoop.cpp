@@ -1,7 +1,6 @@
 #include "app/GameLoop.h"
 
 #include <SDL2/SDL_events.h>
-#include <time.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -39,12 +38,6 @@ using namespace engine;
 
 namespace {
 
-// CPU time of this thread: what a frame costs, whatever else the machine runs.
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
 
 // With RIDGEFLIP_FRAME_TIMES=FILE set, a run writes each shown frame's wall milliseconds to
 // FILE as it goes, one a line (scripts/frame-times reads them).

@@ -49,7 +49,11 @@ nlohmann::json RaceReport::ToJson() const {
 }
 
 bool WriteRaceReport(const RaceReport& report, const std::string& path, std::string* error) {
-  std::string text = report.ToJson().dump() + "\n";
+  return WriteReportText(report.ToJson().dump(), path, error);
+}
+
+bool WriteReportText(const std::string& body, const std::string& path, std::string* error) {
+  std::string text = body + "\n";
   if (path == "-") {
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);

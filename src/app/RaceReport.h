@@ -49,3 +49,6 @@ const char* RaceOutcomeName(RaceOutcome outcome);
 /// Writes `report` to `path` ("-": stdout) as one line of JSON; false with `error` set when the
 /// file cannot be written.
 bool WriteRaceReport(const RaceReport& report, const std::string& path, std::string* error);
+/// Writes `text` and a line end to `path` ("-": stdout); false with `error` set when the file
+/// cannot be written.
+bool WriteReportText(const std::string& text, const std::string& path, std::string* error);

@@ -1,11 +1,8 @@
 #include "app/RaceSeries.h"
 
-#include <time.h>
-
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 
+#include "app/FrameTimes.h"
 #include "app/RaceWatch.h"
 #include "menu/MainMenuController.h"
 #include "platform/core/GameObject.h"
@@ -19,11 +16,6 @@ using namespace engine;
 
 namespace {
 
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
 
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -98,19 +90,3 @@ std::string RaceSeries::ReportsJson() const {
   return text + "]";
 }
 
-bool WriteReportText(const std::string& body, const std::string& path, std::string* error) {
-  std::string text = body + "\n";
-  if (path == "-") {
-    std::fputs(text.c_str(), stdout);
-    std::fflush(stdout);
-    return true;
-  }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) {
-    if (error) *error = "cannot write the report to '" + path + "'";
-    return false;
-  }
-  return true;
-}

@@ -50,6 +50,3 @@ class RaceSeries {
   std::vector<std::string> reports_;
 };
 
-/// Writes `text` and a line end to `path` ("-": stdout); false with `error` set when the file
-/// cannot be written.
-bool WriteReportText(const std::string& text, const std::string& path, std::string* error);
