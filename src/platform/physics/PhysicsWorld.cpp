@@ -169,10 +169,33 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   uint64_t key = PairKey(a.id_, b.id_);
   if (ignore) {
     ignoredPairs_.insert(key);
+    ignoringColliders_.try_emplace(a.id_, &a);
+    ignoringColliders_.try_emplace(b.id_, &b);
+    // Pruning whenever the set has doubled keeps it within twice the live pairs, at a constant
+    // cost per pair.
+    if (ignoredPairs_.size() >= pruneIgnoredAt_) {
+      PruneIgnoredPairs();
+      pruneIgnoredAt_ = std::max(kLeastPruneSize, 2 * ignoredPairs_.size());
+    }
   } else {
     ignoredPairs_.erase(key);
   }
   a.Refilter();
+}
+
+void PhysicsWorld::PruneIgnoredPairs() {
+  auto dead = [this](uint32_t id) {
+    auto it = ignoringColliders_.find(id);
+    return it == ignoringColliders_.end() || !it->second;
+  };
+  for (auto it = ignoredPairs_.begin(); it != ignoredPairs_.end();) {
+    if (dead(uint32_t(*it >> 32)) || dead(uint32_t(*it))) {
+      it = ignoredPairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(ignoringColliders_, [](const auto& entry) { return !entry.second; });
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
@@ -180,6 +203,7 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) cons
 }
 
 void PhysicsWorld::ForgetCollider(uint32_t id) {
+  ignoringColliders_.erase(id);
   for (auto it = ignoredPairs_.begin(); it != ignoredPairs_.end();) {
     if (uint32_t(*it >> 32) == id || uint32_t(*it) == id) {
       it = ignoredPairs_.erase(it);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
 
@@ -67,6 +68,8 @@ class PhysicsWorld {
   /// Stops (or restores) collisions and trigger calls between two colliders.
   void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
   bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+  /// Pairs of colliders whose collisions are ignored now (tests).
+  size_t ignoredPairCount() const { return ignoredPairs_.size(); }
 
   /// The closest collider on a layer of `layerMask` that a ray from `origin` along `direction`
   /// meets within `maxDistance` metres. A collider the ray starts inside is not met.
@@ -112,6 +115,8 @@ class PhysicsWorld {
   void FlushPending();
   uint32_t NextColliderId() { return nextColliderId_++; }
   void ForgetCollider(uint32_t id);
+  // Drops the ignored pairs of colliders that have died.
+  void PruneIgnoredPairs();
   /// The rigid body on `object` or its nearest ancestor that has one.
   Rigidbody* FindBody(const GameObject& object) const;
   /// Changes whenever a rigid body is added or removed (for caches of `FindBody`).
@@ -134,6 +139,11 @@ class PhysicsWorld {
   std::vector<std::pair<int, Rigidbody*>> byDepth_;  // scratch: parents move before children
   std::array<uint32_t, 32> collidesWith_;            // bit b of entry a: layers a and b collide
   std::unordered_set<uint64_t> ignoredPairs_;
+  // The colliders of the ignored pairs, by id: a collider that never became active is torn down
+  // without a word to the physics, so pairs whose collider has died are dropped now and then.
+  std::unordered_map<uint32_t, Handle<Collider>> ignoringColliders_;
+  size_t pruneIgnoredAt_ = kLeastPruneSize;
+  static constexpr size_t kLeastPruneSize = 64;
   uint32_t nextColliderId_ = 1;
   uint64_t bodiesVersion_ = 0;
   bool pending_ = false;

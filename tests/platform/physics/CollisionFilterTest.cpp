@@ -2,7 +2,9 @@
 
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsTestScene.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace engine;
 using physics_test::Scene;
@@ -99,6 +101,33 @@ TEST(CollisionFilterTest2, LayerIgnoresGoBothWaysAndOnlyForThatPair) {
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
   Physics::IgnoreLayerCollision(10, 8, false);
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 10));
+}
+
+}  // namespace
+
+namespace {
+
+// A template's parts that never show (another vehicle's model) are torn down without ever
+// becoming active; their ignored pairs must go with them, or a long session grows by each.
+TEST(IgnoredPairs, PairsOfCollidersThatNeverShowedGoWithThem) {
+  Scene s;
+  GameObject* frame = s.Box("frame", {0, 3});
+  GameObject* ground = s.Ground();
+  Collider& frameCollider = *frame->GetComponent<Collider>();
+  PhysicsWorld& physics = PhysicsWorld::Of(s.world);
+  physics.IgnoreCollision(frameCollider, *ground->GetComponent<Collider>());
+  for (int i = 0; i < 1000; ++i) {
+    GameObject* hidden = s.world.CreateObject("hidden part");
+    hidden->SetActive(false);
+    physics.IgnoreCollision(*hidden->AddComponent<BoxCollider>(), frameCollider);
+    s.world.Destroy(hidden);
+    s.Steps(1);
+  }
+  EXPECT_LE(physics.ignoredPairCount(), 2u * 64u);
+  EXPECT_TRUE(physics.GetIgnoreCollision(frameCollider, *ground->GetComponent<Collider>()))
+      << "a live pair stays ignored";
+  s.Steps(100);
+  EXPECT_LT(frame->transform().position().y, -3) << "and the box still falls through the ground";
 }
 
 }  // namespace
