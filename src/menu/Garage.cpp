@@ -7,6 +7,7 @@
 #include "data/SettingsKeys.h"
 #include "menu/GarageRules.h"
 #include "menu/MainMenuController.h"
+#include "menu/MenuObjects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/device/Settings.h"
@@ -24,14 +25,6 @@ namespace {
 constexpr float kStatBarRate = 4;
 // Seconds between equipping a character and vehicle selection.
 constexpr float kCharacterEquippedDelay = 0.2f;
-
-GameEconomy* Catalogue() {
-  return EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr;
-}
-
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool Shown(const GameObject* object) {
   return object && object->activeSelf();

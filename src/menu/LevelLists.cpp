@@ -8,6 +8,7 @@
 #include "data/SettingsKeys.h"
 #include "menu/LevelsStars.h"
 #include "menu/MainMenuController.h"
+#include "menu/MenuObjects.h"
 #include "menu/MenuRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -24,14 +25,6 @@
 using namespace engine;
 
 namespace {
-
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-GameEconomy* Catalogue() {
-  return EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr;
-}
 
 // The mode button's two looks: its first child image unlocked, its second locked.
 void ShowUnlockedLook(GameObject* modeButton) {

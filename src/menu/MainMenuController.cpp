@@ -6,6 +6,7 @@
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "data/SettingsKeys.h"
+#include "menu/MenuObjects.h"
 #include "menu/MenuRules.h"
 #include "menu/hintLoading.h"
 #include "platform/audio/AudioSource.h"
@@ -40,16 +41,8 @@ using namespace engine;
 // Seconds of game time the loading panel shows before the race scene starts loading.
 constexpr float kLoadingPanelSeconds = 4;
 
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool Shown(const GameObject* object) {
   return object && object->activeSelf();
-}
-
-GameEconomy* Catalogue() {
-  return EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr;
 }
 
 int EquippedVehicle() {

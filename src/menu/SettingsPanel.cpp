@@ -2,6 +2,7 @@
 // saved and applied at every menu start.
 #include "data/SettingsKeys.h"
 #include "menu/MainMenuController.h"
+#include "menu/MenuObjects.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
@@ -14,10 +15,6 @@ namespace {
 
 // Render heights of the three graphics levels.
 constexpr int kRenderHeights[3] = {576, 720, 900};
-
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool ReadMusic() {
   return Settings::Get(SettingsKeys::Music) != "False";

@@ -5,24 +5,13 @@
 #include "data/EnergyDisplay.h"
 #include "data/GameEconomy.h"
 #include "menu/MainMenuController.h"
+#include "menu/MenuObjects.h"
 #include "menu/StatusBarPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 
 using namespace engine;
-
-namespace {
-
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-GameEconomy* Catalogue() {
-  return EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr;
-}
-
-}  // namespace
 
 void MainMenuController::LoadStatusBarData() {
   if (energybarFill) energybarFill->fillAmount = EnergyFill(EconomyManager::energyBar);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/SettingsKeys.h"
+#include "menu/MenuObjects.h"
 #include "menu/PlayUIAnim.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -17,10 +18,6 @@ bool loading::splashShownOnce = false;
 namespace {
 
 using namespace engine;
-
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 // The name of a reachability state as the device reports it.
 const char* ReachabilityName(int reachability) {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "data/SettingsKeys.h"
+#include "menu/MenuObjects.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,10 +26,6 @@ constexpr float kMoveSeconds = 0.5f;
 // Seconds the unlock banner shows, and after which the lock flag clears.
 constexpr float kBannerSeconds = 1;
 constexpr float kLockFlagSeconds = 3;
-
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 float ValueAt(const std::vector<float>& values, int index) {
   return index >= 0 && index < int(values.size()) ? values[size_t(index)] : 0;
