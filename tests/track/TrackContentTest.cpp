@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "BuiltTracks.h"
 #include "ContentCopy.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -148,25 +149,10 @@ TEST(TrackContentTest, FaultsNameTheFilePlaceAndWhatIsWrong) {
 }
 
 // Builds level by level in one world, clearing the track between levels.
-class BuiltLevels : public ::testing::Test {
+class BuiltLevels : public BuiltTracks {
  protected:
-  static void SetUpTestSuite() { content = new TrackContent(TrackContent::Load(kContent)); }
-  static void TearDownTestSuite() {
-    delete content;
-    content = nullptr;
-  }
-  void SetUp() override {
-    Random::InitState(11);
-    Log::SetQuiet(true);
-    container = world.CreateObject("Container");
-    generator = world.CreateObject("TrackGenerator")->AddComponent<TrackGenerator>();
-    generator->trackContainers = {container};
-  }
-  void TearDown() override { Log::SetQuiet(false); }
-  void Clear() {
-    for (Transform* child : generator->transform().children()) world.Destroy(&child->gameObject());
-    world.Frame();
-  }
+  BuiltLevels() : BuiltTracks(11) {}
+
   int ShownTrackCheckpoints() {
     int shown = 0;
     for (Checkpoint* c : world.FindObjectsOfType<Checkpoint>()) {
@@ -174,13 +160,7 @@ class BuiltLevels : public ::testing::Test {
     }
     return shown;
   }
-
-  static TrackContent* content;
-  World world;
-  GameObject* container = nullptr;
-  TrackGenerator* generator = nullptr;
 };
-TrackContent* BuiltLevels::content = nullptr;
 
 TEST_F(BuiltLevels, EveryLevelOfEverySceneBuildsWithOneCheckpointShown) {
   for (int scene = 1; scene <= 3; ++scene) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltTracks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -50,21 +51,9 @@ std::vector<Vec2> InWorld(const Component& c, const std::vector<Vec2>& local) {
 }
 
 // Every level of every race scene, and every bonus track, built in turn in one world.
-class TrackGround : public ::testing::Test {
+class TrackGround : public BuiltTracks {
  protected:
-  static void SetUpTestSuite() { content = new TrackContent(TrackContent::Load(kContent)); }
-  static void TearDownTestSuite() {
-    delete content;
-    content = nullptr;
-  }
-  void SetUp() override {
-    Random::InitState(5);
-    Log::SetQuiet(true);
-    container = world.CreateObject("Container");
-    generator = world.CreateObject("TrackGenerator")->AddComponent<TrackGenerator>();
-    generator->trackContainers = {container};
-  }
-  void TearDown() override { Log::SetQuiet(false); }
+  TrackGround() : BuiltTracks(5) {}
 
   // Builds each track and hands over its segments in placement order.
   void ForEveryTrack(const std::function<void(const std::vector<GameObject*>&)>& check) {
@@ -84,10 +73,6 @@ class TrackGround : public ::testing::Test {
       Clear();
     }
   }
-  void Clear() {
-    for (Transform* child : generator->transform().children()) world.Destroy(&child->gameObject());
-    world.Frame();
-  }
   // The track's ground pieces in placement order.
   static std::vector<TerrainRenderer*> Pieces(const std::vector<GameObject*>& segments) {
     std::vector<TerrainRenderer*> pieces;
@@ -100,13 +85,7 @@ class TrackGround : public ::testing::Test {
     }
     return pieces;
   }
-
-  static TrackContent* content;
-  World world;
-  GameObject* container = nullptr;
-  TrackGenerator* generator = nullptr;
 };
-TrackContent* TrackGround::content = nullptr;
 
 TEST_F(TrackGround, EachSegmentStartsWhereThePreviousEndsHeightIncluded) {
   ForEveryTrack([](const std::vector<GameObject*>& segments) {
