@@ -134,6 +134,14 @@ const std::vector<Flag>& Flags() {
          o.ads = *mode;
          return std::string();
        }},
+      {"--now", true, "\"YYYY-MM-DD HH:MM:SS\"",
+       "start the local clock at this date and time; it then runs with the game's clock\n"
+       "(virtual when headless), so daily rewards can be tried across days",
+       [](CommandLine& o, const std::string& v) {
+         o.now = engine::LocalClock::Parse(v);
+         if (!o.now) return "--now needs a date and time as \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'";
+         return std::string();
+       }},
       {"--autopilot", false, "",
        "the demo driver rides the race (with --mode, --play or --campaign)",
        [](CommandLine& o, const std::string&) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/LocalClock.h"
 #include "platform/services/AdServer.h"
 
 /// What the player or a script asked for on the command line.
@@ -28,6 +29,8 @@ struct CommandLine {
   std::optional<int> character;
   // Nothing: the house ad networks fill with their frequency cap, as players meet them.
   std::optional<engine::AdFillMode> ads;
+  // The local date and time the run starts at, instead of the device's.
+  std::optional<engine::LocalTime> now;
   // A scripted race: the demo driver rides, the run ends after `seconds` of game time at the
   // latest, and a JSON report goes to `report` ("-" for stdout).
   bool autopilot = false;

@@ -9,6 +9,7 @@
 #include "data/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
+#include "platform/device/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -185,7 +186,11 @@ int GameLoop::Run(const std::function<bool()>& finished) {
   // sizeable share of a headless frame), so a frame's CPU time runs from the end of the one
   // before: its input and events, the world and the sound.
   double cpuMark = ThreadCpuMs();
+  double clockMark = world_->clock().Now();
   for (;;) {
+    // A local clock started at a chosen time runs on with the game's clock.
+    LocalClock::Advance(world_->clock().Now() - clockMark);
+    clockMark = world_->clock().Now();
     Input::Main().BeginFrame();
     if (!display_->PumpEvents() || Application::quitRequested()) break;
     if (AdOverlay::IsShowing()) {

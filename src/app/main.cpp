@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/device/DurableFile.h"
+#include "platform/device/LocalClock.h"
 #include "platform/device/Paths.h"
 
 namespace {
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
+  if (options.now) engine::LocalClock::SetOverride(*options.now);
 
   GameFiles files;
   if (std::string error = OpenGameFiles(options, files); !error.empty()) {

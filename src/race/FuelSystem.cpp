@@ -8,7 +8,7 @@
 #include "race/GameManager.h"
 #include "race/UIController.h"
 #include "rewards/RewardedAdsManager.h"
-#include "rewards/ServicesManager.h"
+#include "rewards/RewardedVideoRequest.h"
 #include "vehicle/Motorcycle_Controller.h"
 
 using namespace engine;
@@ -91,16 +91,9 @@ void FuelSystem::SuccessRefill() {
 }
 
 void FuelSystem::RefillUsingVideo() {
-  if (RewardedAdsManager::reward)
-    RewardedAdsManager::reward->rewardedVideoType = RewardedAdsManager::RewardedVideoType::Refuel;
-  ServicesManager* ads = ServicesManager::instance;
-  if (!ads || ads->notAvailable) {
-    UIController* ui = UIController::instance;
-    if (ui && ui->rewardedVideoNotAvailablePanel)
-      ui->rewardedVideoNotAvailablePanel->SetActive(true);
-    return;
-  }
-  ads->RequestRewarded();
+  if (RequestRewardedVideo(RewardedAdsManager::RewardedVideoType::Refuel)) return;
+  UIController* ui = UIController::instance;
+  if (ui && ui->rewardedVideoNotAvailablePanel) ui->rewardedVideoNotAvailablePanel->SetActive(true);
 }
 
 void FuelSystem::RewardedVideoComplete() {

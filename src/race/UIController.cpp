@@ -26,6 +26,7 @@
 #include "race/TutorialLevel.h"
 #include "race/starFxController.h"
 #include "rewards/RewardedAdsManager.h"
+#include "rewards/RewardedVideoRequest.h"
 #include "rewards/ServicesManager.h"
 #include "vehicle/Motorcycle_Controller.h"
 
@@ -67,14 +68,6 @@ void RequestInterstitial() {
 
 void RequestBigBanner() {
   if (Ads()) Ads()->RequestBigBannerNetworkB();
-}
-
-bool VideoAvailable() {
-  return Ads() && !Ads()->notAvailable;
-}
-
-void SetPendingReward(VideoType type) {
-  if (RewardedAdsManager::reward) RewardedAdsManager::reward->rewardedVideoType = type;
 }
 
 GameManager* Race() {
@@ -352,13 +345,11 @@ Sequence UIController::loadmainMenu() {
 
 void UIController::GoToCheckpoint_ShowRewardedVideo() {
   HideBanners();
-  if (!VideoAvailable()) {
+  if (!RequestRewardedVideo(VideoType::Revive)) {
     Show(rewardedVideoNotAvailablePanel, true);
     LogLevelEvent("ReviveAdFailed");
     return;
   }
-  SetPendingReward(VideoType::Revive);
-  Ads()->RequestRewarded();
   LogLevelEvent("ReviveAdShown");
 }
 
@@ -378,13 +369,8 @@ void UIController::ReviveNoThanks() {
 }
 
 void UIController::Refuel_Showrewarded() {
-  SetPendingReward(VideoType::Refuel);
   if (!Ads()) return;
-  if (Ads()->notAvailable) {
-    Show(rewardedVideoNotAvailablePanel, true);
-  } else {
-    Ads()->RequestRewarded();
-  }
+  if (!RequestRewardedVideo(VideoType::Refuel)) Show(rewardedVideoNotAvailablePanel, true);
   LogLevelEvent("Refuel");
   HideBanners();
 }
@@ -470,13 +456,11 @@ Sequence UIController::FailOnSuccesses() {
 
 void UIController::ShowRewardedVideo_Coins2x() {
   if (!Ads()) return;
-  if (Ads()->notAvailable) {
+  if (!RequestRewardedVideo(VideoType::Coins2x)) {
     Show(rewardedVideoNotAvailablePanel, true);
     LogLevelEvent("Coins2xAdFailed");
     return;
   }
-  SetPendingReward(VideoType::Coins2x);
-  Ads()->RequestRewarded();
   LogLevelEvent("Coins2xAdShown");
 }
 

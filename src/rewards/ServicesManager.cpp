@@ -143,12 +143,9 @@ void ServicesManager::RequestInterstitial() {
   }
 }
 
-void ServicesManager::RequestRewarded() {
-  if (RewardedPriority == AdNetworks::NetworkA) {
-    RequestNetworkARewarded();
-  } else {
-    RequestNetworkBRewarded();
-  }
+bool ServicesManager::RequestRewarded() {
+  if (RewardedPriority == AdNetworks::NetworkA) return RequestNetworkARewarded();
+  return RequestNetworkBRewarded();
 }
 
 // Each network is asked at most once per request: the fallback runs only from the priority one.
@@ -169,20 +166,20 @@ void ServicesManager::RequestNetworkBInterstitial() {
   }
 }
 
-void ServicesManager::RequestNetworkARewarded() {
+bool ServicesManager::RequestNetworkARewarded() {
   if (engine::AdNetworkA::IsReady(ids.networkARewardedPlacement)) {
     engine::AdNetworkA::Show(ids.networkARewardedPlacement);
-  } else if (RewardedPriority == AdNetworks::NetworkA) {
-    RequestNetworkBRewarded();
+    return true;
   }
+  return RewardedPriority == AdNetworks::NetworkA && RequestNetworkBRewarded();
 }
 
-void ServicesManager::RequestNetworkBRewarded() {
+bool ServicesManager::RequestNetworkBRewarded() {
   if (rewarded && rewarded->IsLoaded()) {
     rewarded->Show();
-  } else if (RewardedPriority == AdNetworks::NetworkB) {
-    RequestNetworkARewarded();
+    return true;
   }
+  return RewardedPriority == AdNetworks::NetworkB && RequestNetworkARewarded();
 }
 
 void ServicesManager::RequestBigBannerNetworkB() {

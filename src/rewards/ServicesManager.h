@@ -60,12 +60,12 @@ class ServicesManager final : public engine::Behaviour, public engine::AdNetwork
 
   /// Shows an interstitial now if a network has one ready.
   void RequestInterstitial();
-  /// Shows a rewarded video now if a network has one ready.
-  void RequestRewarded();
+  /// Shows a rewarded video now if a network has one ready; false when none was shown.
+  bool RequestRewarded();
   void RequestNetworkAInterstitial();
   void RequestNetworkBInterstitial();
-  void RequestNetworkARewarded();
-  void RequestNetworkBRewarded();
+  bool RequestNetworkARewarded();
+  bool RequestNetworkBRewarded();
 
   /// Loads and shows the medium rectangle at the top right.
   void RequestBigBannerNetworkB();

@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--mode", "0", "--report", ""}, "--report needs a file name"},
         BadCase{{"--autopilot"}, "need --mode"}, BadCase{{"--report", "-"}, "need --mode"},
         BadCase{{"--play", ""}, "--play needs a script file"},
+        BadCase{{"--now", "2027-02-30 10:00:00"}, "--now needs a date and time"},
+        BadCase{{"--now", "tomorrow"}, "not 'tomorrow'"},
         BadCase{{"--campaign"}, "--campaign needs --autopilot"},
         BadCase{{"--play", "a.play", "--mode", "0"}, "cannot go with --mode"},
         BadCase{{"--autopilot", "--campaign", "--sandbox"}, "cannot go with --mode"},
@@ -86,12 +88,15 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(r.options.sandbox);
   EXPECT_EQ(r.options.screenshot, "out.png");
   EXPECT_EQ(r.options.at, 2.5);
+  CommandLineResult now = ParseCommandLine({"--now", "2027-01-03 09:30:00"});
+  ASSERT_EQ(now.error, "");
+  EXPECT_EQ(engine::LocalClock::Format(*now.options.now), "2027-01-03 09:30:00");
 }
 
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = CommandLineHelp();
   for (const char* flag : {"--help", "--version", "--info", "--data-dir", "--content-dir", "--seed",
-                           "--autopilot", "--seconds", "--report", "--play", "--campaign"}) {
+                           "--autopilot", "--seconds", "--report", "--play", "--campaign", "--now"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

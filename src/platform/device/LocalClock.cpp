@@ -53,6 +53,10 @@ void LocalClock::SetOverride(std::optional<LocalTime> time) {
   Override() = time;
 }
 
+void LocalClock::Advance(double seconds) {
+  if (Override()) *Override() += round<microseconds>(duration<double>(seconds));
+}
+
 LocalTime LocalClock::MinValue() {
   return LocalTime{local_days{year{1} / January / 1}.time_since_epoch()};
 }

@@ -15,8 +15,11 @@ class LocalClock {
  public:
   /// The current local date and time (the override when one is set).
   static LocalTime Now();
-  /// Makes `Now` return this time until cleared with nullopt (tests).
+  /// Makes `Now` return this time until cleared with nullopt (tests, `--now`).
   static void SetOverride(std::optional<LocalTime> time);
+  /// Moves a set override on by `seconds`, so a run started at a chosen time keeps going with its
+  /// own clock (virtual when headless); nothing without an override.
+  static void Advance(double seconds);
   /// The earliest date, 0001-01-01 00:00:00, standing for "long ago".
   static LocalTime MinValue();
   /// "YYYY-MM-DD HH:MM:SS"; fractions of a second are dropped.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/device/LocalClock.h"
 
 namespace {
@@ -36,6 +38,18 @@ TEST(LocalClockTest, OverrideSetsNowAndSpansCountSeconds) {
   LocalClock::SetOverride(std::nullopt);
   // The real clock gives a date its own text form can read back.
   EXPECT_TRUE(LocalClock::Parse(LocalClock::Format(LocalClock::Now())));
+}
+
+TEST(LocalClockTest, AnOverrideRunsOnWithTheGamesClockAndTheRealClockDoesNot) {
+  const auto start = *LocalClock::Parse("2027-01-03 23:59:59");
+  LocalClock::SetOverride(start);
+  LocalClock::Advance(1.5);
+  EXPECT_EQ(LocalClock::Format(LocalClock::Now()), "2027-01-04 00:00:00");
+  EXPECT_DOUBLE_EQ(LocalClock::SecondsBetween(start, LocalClock::Now()), 1.5);
+  LocalClock::SetOverride(std::nullopt);
+  const auto before = LocalClock::Now();
+  LocalClock::Advance(86400);  // no override: the device's clock is left alone
+  EXPECT_LT(std::abs(LocalClock::SecondsBetween(before, LocalClock::Now())), 60);
 }
 
 }  // namespace
