@@ -94,7 +94,7 @@ class MainMenuController final : public engine::Behaviour {
   std::vector<engine::Button*> levels;
   std::vector<engine::Button*> levelsChallangeMode;
   std::vector<engine::Button*> levelsMultiplayerMode;
-  /// Builds a locked level's trial button under the given level button; none yet.
+  /// Builds a locked level's trial button under the given level button.
   std::function<engine::GameObject*(engine::GameObject* levelButton)> PlayLevelTrialButton;
   /// Where on a level button its trial button sits (local position).
   engine::Vec3 PlayTrialButtonref{0, -70, 0};

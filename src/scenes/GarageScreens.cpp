@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "race/IngameTrials.h"
 #include "scenes/FlatGroundScene.h"
 #include "scenes/MenuLook.h"
 #include "scenes/WidgetBuilders.h"
@@ -323,12 +324,25 @@ struct ItemControls {
   GameObject* selected;
 };
 
+// A locked item's trial: a video for one free ride with it. The button carries the trial
+// component of its kind.
+void TrialButton(GameObject* buyPanel, MainMenuController* menu, Trial kind) {
+  Button* button = FaceButton(buyPanel, kind == Trial::Vehicle ? "Try Vehicle" : "Try Rider",
+                              RectDef::At({0.5f, 0}, {224, 68}, {0, 16}), "button_green",
+                              "FREE RIDE", 23, "video");
+  auto* trials = button->gameObject()->AddComponent<IngameTrials>();
+  trials->TrialType = kind;
+  trials->MMController = menu->gameObject();
+  OnPress(button, "PlayTrial", [trials] { trials->PlayTrial(); });
+}
+
 // `buyHandler` and `equipHandler` name the presses, after the controller's methods they call.
-ItemControls Controls(GameObject* panel, const std::string& what, const std::string& buyHandler,
-                      std::function<void(int)> buy, const std::string& equipHandler,
-                      std::function<void()> equip) {
+ItemControls Controls(GameObject* panel, MainMenuController* menu, const std::string& what,
+                      Trial trial, const std::string& buyHandler, std::function<void(int)> buy,
+                      const std::string& equipHandler, std::function<void()> equip) {
   ItemControls c{};
-  UiImage* card = Image(panel, what + " Buy Info", RectDef::At({1, 0.5f}, {250, 250}, {-24, 60}),
+  // The buy card reaches down over the equip button's place: the two never show together.
+  UiImage* card = Image(panel, what + " Buy Info", RectDef::At({1, 0.5f}, {250, 350}, {-24, 10}),
                         kBoard, nullptr, 26);
   c.buyPanel = card->gameObject();
   Shadowed(c.buyPanel, "Title", RectDef::At({0.5f, 1}, {250, 44}, {0, -10}), "BUY", 34, kGold);
@@ -342,6 +356,7 @@ ItemControls Controls(GameObject* panel, const std::string& what, const std::str
                                      "gem", &c.gemsText),
                          buyHandler, 2, [buy] { buy(2); })
                      ->gameObject();
+  TrialButton(c.buyPanel, menu, trial);
   c.equip =
       OnPress(FaceButton(panel, "Equip " + what, RectDef::At({1, 0.5f}, {250, 100}, {-24, -140}),
                          "button_green", "EQUIP", 40),
@@ -369,7 +384,7 @@ GameObject* VehicleScreen(GameObject* mainmenu, MainMenuController* menu,
   menu->NextVehicleButton = ArrowButton(panel, "Next Vehicle", 280, "arrow_right", "NextItem",
                                         [menu] { menu->NextItem(); });
   const ItemControls c = Controls(
-      panel, "Vehicle", "ShowBuyConfirmationVehicle",
+      panel, menu, "Vehicle", Trial::Vehicle, "ShowBuyConfirmationVehicle",
       [menu](int bt) { menu->ShowBuyConfirmationVehicle(bt); }, "EquipVehicleItemButtonClicked",
       [menu] { menu->EquipVehicleItemButtonClicked(); });
   menu->BuyInfoPanel = c.buyPanel;
@@ -460,7 +475,7 @@ GameObject* CharacterScreen(GameObject* mainmenu, MainMenuController* menu,
       Label(nameCard->gameObject(), "Name", RectDef::At({0, 0.5f}, {160, 60}, {128, 0}), "", 36,
             kWhite, TextAnchor::MiddleLeft);
   const ItemControls c = Controls(
-      panel, "Rider", "ShowBuyConfirmationCharacter",
+      panel, menu, "Rider", Trial::Character, "ShowBuyConfirmationCharacter",
       [menu](int bt) { menu->ShowBuyConfirmationCharacter(bt); }, "equipCharacterItembuttonclicked",
       [menu] { menu->equipCharacterItembuttonclicked(); });
   menu->character_BuyInfoPanel = c.buyPanel;

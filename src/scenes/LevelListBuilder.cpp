@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenToggle.h"
 #include "platform/ui/UiImage.h"
+#include "race/IngameTrials.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuScreens.h"
 
@@ -64,7 +65,9 @@ Button* LevelButton(GameObject* row, int mode, int level, MainMenuController* me
   UiImage* face = widgets::Image(row, "Level " + std::to_string(level), def, kWhite, nullptr, 22);
   widgets::Image(face->gameObject(), "Shine", {{0, 1}, {1, 1}, {0.5f, 1}, {-14, 40}, {0, -7}},
                  Color::Hex(0xffffff, 0.18f), nullptr, 14);
-  ShadowedLabel(face->gameObject(), "Number", RectDef::Stretch(), std::to_string(level), 52);
+  // A trial button finds its level by this text.
+  ShadowedLabel(face->gameObject(), "LevelButtonText", RectDef::Stretch(), std::to_string(level),
+                52);
   UiImage* lock = widgets::Image(face->gameObject(), "Lock",
                                  RectDef::At({1, 0}, {50, 50}, {12, -10}), kWhite, "lock");
   lock->raycastTarget = false;
@@ -89,6 +92,24 @@ Button* LevelButton(GameObject* row, int mode, int level, MainMenuController* me
   button->pressedColor = color.Scaled(0.8f);
   button->disabledColor = Color::Hex(0x737b8a);
   return button;
+}
+
+// A locked level's trial button, under its stars: a video icon and "TRY". Its trial component
+// sits on the pill, a grandchild of the level button, and reads the level from the button's text.
+GameObject* LevelTrialButton(GameObject* levelButton, MainMenuController* menu) {
+  GameObject* holder = CreateUiObject("Trial", levelButton, RectDef::At({0.5f, 0.5f}, {112, 46}));
+  UiImage* pill = Stretched(holder, "Try Level", RectDef::Stretch(), "button_green");
+  auto* trials = pill->gameObject()->AddComponent<IngameTrials>();
+  trials->TrialType = Trial::Level;
+  trials->MMController = menu->gameObject();
+  widgets::Image(pill->gameObject(), "Icon", RectDef::At({0, 0.5f}, {30, 30}, {14, 2}), kWhite,
+                 "video")
+      ->raycastTarget = false;
+  ShadowedLabel(pill->gameObject(), "Label", RectDef::At({1, 0.5f}, {60, 40}, {-10, 3}), "TRY", 24,
+                kWhite, 2);
+  OnPress(AddButton(pill->gameObject(), pill, nullptr), "PlayTrial", trials->LevelOnButton(),
+          [trials] { trials->PlayTrial(); });
+  return holder;
 }
 
 // A horizontal scroll view of the mode's level buttons inside `parent`.
@@ -309,6 +330,11 @@ void BuildModeSelection(GameObject* mainmenu, MainMenuController* menu) {
 }
 
 void BuildLevelLists(GameObject* mainmenu, MainMenuController* menu) {
+  menu->PlayLevelTrialButton = [menu](GameObject* levelButton) {
+    return LevelTrialButton(levelButton, menu);
+  };
+  // Below the level's stars.
+  menu->PlayTrialButtonref = {0, -138, 0};
   BuildSimpleList(mainmenu, menu);
   BuildOtherList(mainmenu, menu, 1);
   BuildOtherList(mainmenu, menu, 2);

@@ -660,7 +660,8 @@ void BuildTrialAndRating(GameObject* canvas, UIController& ui) {
   GameObject* p = nullptr;
   ui.freeTrialPopup = Popup(canvas, "FreeTrialPopup", {680, 360}, &p, "TRIAL OVER");
   Label(p, "Text", RectDef::At({0.5f, 0.5f}, {620, 80}, {0, 10}),
-        "Liked the ride? Unlock it in the garage.", 28, kWhite, TextAnchor::MiddleCenter, false);
+        "That was your free ride.\nUnlock it to ride again!", 28, kWhite, TextAnchor::MiddleCenter,
+        false);
   Keyed(OnPress(PictureButton(p, "OK", RectDef::At({0.5f, 0}, {280, 92}, {0, 30}), "button_green",
                               "MENU", 36, nullptr, "home"),
                 "TrialOver", [&ui] { ui.TrialOver(); }),

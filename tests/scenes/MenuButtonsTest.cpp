@@ -53,6 +53,8 @@ TEST_F(MenuButtonsTest, ButtonsCarryTheirHandlersAndArguments) {
       {"Vehicle Selected", "EquipVehicleItemButtonClicked", {}},
       {"Buy Vehicle Gems", "ShowBuyConfirmationVehicle", 2},
       {"Buy Rider Coins", "ShowBuyConfirmationCharacter", 1},
+      {"Try Vehicle", "PlayTrial", {}},
+      {"Try Rider", "PlayTrial", {}},
       {"Rider Button 2", "characterchange", 2},
       {"Store Pack 1", "PurchaseUsingGems", 1},
       {"SIMPLE", "SelectModeButton", 0},
