@@ -109,9 +109,15 @@ void RewardTimer::GiveRewardOnComplete() {
   if (EconomyManager::instance && EconomyManager::instance->Game_Eco) {
     EconomyManager::instance->Game_Eco->userstats.AddUser_Coins(int(coinsGive));
   }
+  if (onPaid) onPaid(int(coinsGot), offered);
 }
 
 void RewardTimer::ClosePopup() {
+  if (state == Offer::Counting) End();
+}
+
+void RewardTimer::Withdraw() {
+  standInWasShown = false;
   if (state == Offer::Counting) End();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Sequence.h"
 
@@ -37,6 +39,10 @@ class RewardTimer final : public engine::Behaviour {
   /// the popup is up, so the same coins are never offered twice, and back if it ends unpaid.
   engine::GameObject* standsInFor = nullptr;
 
+  /// Told what the level has paid in all once the video paid (the result screen's total counts
+  /// on to it).
+  std::function<void(int from, int to)> onPaid;
+
   void Start() override;
   void OnDestroy() override;
 
@@ -51,6 +57,8 @@ class RewardTimer final : public engine::Behaviour {
   void GiveRewardOnComplete();
   /// The popup's close button: the offer ends.
   void ClosePopup();
+  /// The coins were doubled another way: the offer goes, and so does what it stood in for.
+  void Withdraw();
 
   Offer offer() const { return state; }
 

@@ -702,6 +702,9 @@ void BuildTimedReward(World& world, GameObject* canvas, UIController& ui) {
                 "ClosePopup", [timer] { timer->ClosePopup(); }),
         SDL_SCANCODE_X, "X");
   timer->standsInFor = ui.coins2xButton ? ui.coins2xButton->gameObject() : nullptr;
+  timer->onPaid = [&ui](int from, int to) {
+    ui.LerpScoreText(from, to, ui.TotalCoinsText, "", "", true);
+  };
 
   GameObject* c = SidePanel(canvas, "CongratsPanel", RectDef::At({1, 0.5f}, {520, 280}, {-24, 0}));
   timer->congrtasPanel = c;

@@ -91,6 +91,11 @@ class RewardTimerMultiplierTest : public RewardTimerTest,
 TEST_P(RewardTimerMultiplierTest, AWatchedVideoPaysTheLevelsMultiplierOnce) {
   const MultiplierCase& c = GetParam();
   Open(AdFillMode::Fill);
+  int totalFrom = -1, totalTo = -1;
+  timer->onPaid = [&](int from, int to) {
+    totalFrom = from;
+    totalTo = to;
+  };
   timer->EnableRewardPopup(c.coins, c.level);
   EXPECT_TRUE(PopupShown());
   EXPECT_FALSE(coins2x->activeSelf()) << "the same coins are not offered twice at once";
@@ -103,6 +108,8 @@ TEST_P(RewardTimerMultiplierTest, AWatchedVideoPaysTheLevelsMultiplierOnce) {
   EXPECT_EQ(scene->dispatcher->rewardedVideoType, Type::RewardComplete);
   scene->WatchFor(AdOverlay::kRewardAfterSeconds + 1);  // the countdown would have run out
   EXPECT_EQ(Coins(), 1000 + c.paid);
+  EXPECT_EQ(totalFrom, int(c.coins));
+  EXPECT_EQ(totalTo, int(c.coins) + c.paid) << "the result's total counts on to it";
   EXPECT_EQ(timer->offer(), RewardTimer::Offer::Paid);
   EXPECT_FALSE(PopupShown());
   EXPECT_TRUE(timer->congrtasPanel->activeSelf());
@@ -190,6 +197,18 @@ TEST_F(RewardTimerTest, TheCloseButtonEndsTheOffer) {
   EXPECT_TRUE(coins2x->activeSelf());
   timer->ShowReward();
   EXPECT_FALSE(AdOverlay::IsShowing());
+}
+
+TEST_F(RewardTimerTest, CoinsDoubledAnotherWayWithdrawTheOfferForGood) {
+  Open(AdFillMode::Fill);
+  timer->EnableRewardPopup(100, 15);
+  coins2x->SetActive(false);  // what the doubled-coins payout does
+  timer->Withdraw();
+  EXPECT_FALSE(PopupShown());
+  EXPECT_FALSE(coins2x->activeSelf()) << "not offered again";
+  scene->Run(6);
+  EXPECT_FALSE(coins2x->activeSelf());
+  EXPECT_EQ(Coins(), 1000);
 }
 
 }  // namespace
