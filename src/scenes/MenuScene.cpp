@@ -314,7 +314,7 @@ void BuildFocus(World& w, MainMenuController* menu) {
 // The share component of the main screen's share button, and its notice of where a share went.
 void BuildShareNotice(World& w, GameObject* canvas) {
   auto* share = w.CreateObject("ShareScreenShot")->AddComponent<ShareScreenShot>();
-  UiImage* notice = Image(canvas, "ShareNotice", RectDef::At({0.5f, 0}, {900, 86}, {0, 24}),
+  UiImage* notice = Image(canvas, "ShareNotice", RectDef::At({0.5f, 0}, {760, 68}, {0, 176}),
                           Color::Hex(0x14213d, 0.85f), nullptr, 24);
   notice->raycastTarget = false;
   share->noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(8), "", 20, kWhite,

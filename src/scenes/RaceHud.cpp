@@ -717,9 +717,9 @@ void BuildTimedReward(World& world, GameObject* canvas, UIController& ui) {
         SDL_SCANCODE_RETURN, "ENTER");
 }
 
-// The share card, drawn for the one frame it is captured in, over everything, and the notice
-// that says where a share went.
-void BuildShareCard(World& world, GameObject* canvas, UIController& ui) {
+// The share card, drawn for the one frame it is captured in, over everything, on a canvas of its
+// own (made before the HUD's, which stays the last one).
+ShareScreenShot* BuildShareCard(World& world, UIController& ui) {
   auto* share = world.CreateObject("ShareScreenShot")->AddComponent<ShareScreenShot>();
   share->linkShare = ui.storePage;
   GameObject* cardCanvas = CreateCanvas({.name = "ShareCardCanvas", .sortOrder = 50});
@@ -740,14 +740,18 @@ void BuildShareCard(World& world, GameObject* canvas, UIController& ui) {
         Color::Hex(0xc9d6ee), TextAnchor::MiddleCenter, false);
   o->SetActive(false);
   share->SSPanel = o;
+  return share;
+}
 
+// Says where a share went.
+void BuildShareNotice(GameObject* canvas, ShareScreenShot& share) {
   UiImage* notice = Image(canvas, "ShareNotice", RectDef::At({1, 0}, {580, 86}, {-24, 24}),
                           kPill, nullptr, 24);
   notice->raycastTarget = false;
-  share->noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(8), "", 20, kWhite,
-                            TextAnchor::MiddleCenter, false);
+  share.noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(8), "", 20, kWhite,
+                           TextAnchor::MiddleCenter, false);
   notice->gameObject()->SetActive(false);
-  share->noticePanel = notice->gameObject();
+  share.noticePanel = notice->gameObject();
 }
 
 void BuildTrialAndRating(GameObject* canvas, UIController& ui) {
@@ -827,6 +831,7 @@ void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
                       EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr);
   ui.gameObject()->AddComponent<IngameTrials>()->TrialType = Trial::All;
 
+  ShareScreenShot* share = BuildShareCard(world, ui);
   GameObject* canvas = CreateCanvas({.name = "HUDCanvas", .sortOrder = 5});
   ui.canvasScaler = canvas->GetComponent<CanvasScaler>();
   panelKeys = canvas->AddComponent<PanelKeys>();
@@ -837,7 +842,7 @@ void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
   BuildPause(canvas, ui);
   BuildResult(canvas, ui);
   BuildTimedReward(world, canvas, ui);
-  BuildShareCard(world, canvas, ui);
+  BuildShareNotice(canvas, *share);
   BuildTrialAndRating(canvas, ui);
   BuildNoVideo(canvas, ui);
   BuildLoading(canvas, ui);
