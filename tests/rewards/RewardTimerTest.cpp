@@ -51,6 +51,7 @@ class RewardTimerTest : public SaveFixture {
       timer->timerText = TextOn("Timer");
       timer->congratsText = TextOn("CongratsText");
       timer->standsInFor = coins2x;
+      timer->coinsMultipliyer = 5;  // authored; levels 1 to 30 set their own
     }
     scene->Settle();
   }
@@ -116,6 +117,8 @@ TEST_P(RewardTimerMultiplierTest, AWatchedVideoPaysTheLevelsMultiplierOnce) {
   EXPECT_EQ(timer->congratsText->text,
             "You just got " + std::string(c.coinsText).substr(0, std::string(c.coinsText).find('\n')) +
                 " Coins");
+  scene->Run(6);
+  EXPECT_EQ(timer->offer(), RewardTimer::Offer::Paid);
   EXPECT_FALSE(coins2x->activeSelf()) << "paid: the doubled-coins video is not offered after it";
 
   // A second completion, and a second offer for the same result, pay nothing.
@@ -133,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MultiplierCase{"Level10Doubles", 55, 10, "X2", "110\nCOINS", 55},
                       MultiplierCase{"Level11Triples", 40, 11, "X3", "120\nCOINS", 80},
                       MultiplierCase{"Level21Quadruples", 100, 21, "X4", "400\nCOINS", 300},
-                      MultiplierCase{"Level30Quadruples", 250, 30, "X4", "1000\nCOINS", 750}),
+                      MultiplierCase{"Level30Quadruples", 250, 30, "X4", "1000\nCOINS", 750},
+                      MultiplierCase{"Level31KeepsTheAuthoredOne", 10, 31, "X5", "50\nCOINS", 40}),
     RowName());
 
 TEST_F(RewardTimerTest, NoCoinsOpenNoOffer) {
