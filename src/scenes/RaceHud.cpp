@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/EconomyManager.h"
+#include "menu/DelayEnableButton.h"
 #include "menu/RotateLoading.h"
 #include "menu/ShareScreenShot.h"
 #include "menu/hintLoading.h"
@@ -697,10 +698,13 @@ void BuildTimedReward(World& world, GameObject* canvas, UIController& ui) {
                               "button_green", "WATCH", 34, nullptr, "video"),
                 "ShowReward", [timer] { timer->ShowReward(); }),
         SDL_SCANCODE_W, "W");
-  Keyed(OnPress(PictureButton(p, "NoThanks", RectDef::At({0.5f, 0}, {140, 84}, {140, 28}),
-                              "button_grey", "NO", 30, nullptr),
-                "ClosePopup", [timer] { timer->ClosePopup(); }),
-        SDL_SCANCODE_X, "X");
+  Button* noThanks =
+      Keyed(OnPress(PictureButton(p, "NoThanks", RectDef::At({0.5f, 0}, {140, 84}, {140, 28}),
+                                  "button_grey", "NO", 30, nullptr),
+                    "ClosePopup", [timer] { timer->ClosePopup(); }),
+            SDL_SCANCODE_X, "X");
+  // It opens as the result's buttons come free: a press meant for them doesn't dismiss it.
+  p->AddComponent<DelayEnableButton>()->NotNowButton = noThanks;
   timer->standsInFor = ui.coins2xButton ? ui.coins2xButton->gameObject() : nullptr;
   timer->onPaid = [&ui](int from, int to) {
     ui.LerpScoreText(from, to, ui.TotalCoinsText, "", "", true);
