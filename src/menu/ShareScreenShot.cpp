@@ -108,7 +108,8 @@ Sequence ShareScreenShot::TakeScreenShotCoroutine(float tme) {
   ShowCapture(ssImage, TempTexture, "share_square");
   const std::string time = FinalTimeText();
   SetText(S_CurrentTime, Timed(time) ? "TIME " + time : "FINISHED!");
-  const bool bonus = GameManager::instance && GameManager::instance->levelModes == LevelType::BonusLevel;
+  const bool bonus =
+      GameManager::instance && GameManager::instance->levelModes == LevelType::BonusLevel;
   SetText(S_Level, bonus ? std::string("BONUS LEVEL") : "LEVEL " + std::to_string(CurrentLevel()));
   if (SSPanel) SSPanel->SetActive(true);
 
@@ -150,10 +151,10 @@ void ShareScreenShot::Share_screen_shot() {
   }
   filePath = path;
   SSTaken = true;
-  Notify(Notice(engine::Share({.subject = "Beat Me!",
-                               .text = CardText(FinalTimeText(), linkShare),
-                               .picture = path}),
-                "Your card"));
+  Notify(Notice(
+      engine::Share(
+          {.subject = "Beat Me!", .text = CardText(FinalTimeText(), linkShare), .picture = path}),
+      "Your card"));
 }
 
 void ShareScreenShot::Notify(const std::string& message) {

@@ -639,8 +639,8 @@ void BuildResult(GameObject* canvas, UIController& ui) {
                               "button_grey", "", 28, nullptr, "restart"),
                 "RestartButton", [&ui] { ui.RestartButton(); }),
         SDL_SCANCODE_R, "R");
-  Keyed(OnPress(PictureButton(p, "Share", RectDef::At({1, 1}, {84, 84}, {-24, -120}),
-                              "button_blue", "", 28, nullptr, "share"),
+  Keyed(OnPress(PictureButton(p, "Share", RectDef::At({1, 1}, {84, 84}, {-24, -120}), "button_blue",
+                              "", 28, nullptr, "share"),
                 "Share_screen_shot",
                 [] {
                   if (ShareScreenShot::instance) ShareScreenShot::instance->Share_screen_shot();
@@ -684,8 +684,8 @@ void BuildTimedReward(World& world, GameObject* canvas, UIController& ui) {
   UiImage* clock = Image(p, "Timer", RectDef::At({1, 1}, {76, 76}, {-26, -22}),
                          Color::Hex(0xe8453c), nullptr, 38);
   timer->timerText = Label(clock->gameObject(), "Text", RectDef::Stretch(), "5", 40);
-  UiImage* badge = Image(p, "Multiplier", RectDef::At({0, 0.5f}, {130, 130}, {44, 30}), kGold,
-                         nullptr, 65);
+  UiImage* badge =
+      Image(p, "Multiplier", RectDef::At({0, 0.5f}, {130, 130}, {44, 30}), kGold, nullptr, 65);
   timer->coinsMultiplyerText =
       Label(badge->gameObject(), "Text", RectDef::Stretch(), "X2", 58, kInk);
   Image(p, "Coin", RectDef::At({0, 0.5f}, {60, 60}, {200, 30}), kWhite, "coin");
@@ -715,8 +715,8 @@ void BuildTimedReward(World& world, GameObject* canvas, UIController& ui) {
   ShadowedLabel(c, "Title", RectDef::At({0.5f, 1}, {460, 56}, {0, -44}), "CONGRATULATIONS!", 40,
                 kGold);
   timer->congratsText = Label(c, "Text", RectDef::At({0.5f, 0.5f}, {460, 60}, {0, 10}), "", 32);
-  Keyed(OnPress(PictureButton(c, "OK", RectDef::At({0.5f, 0}, {200, 80}, {0, 26}),
-                              "button_orange", "OK", 34, nullptr),
+  Keyed(OnPress(PictureButton(c, "OK", RectDef::At({0.5f, 0}, {200, 80}, {0, 26}), "button_orange",
+                              "OK", 34, nullptr),
                 "CloseCongrats", [c] { c->SetActive(false); }),
         SDL_SCANCODE_RETURN, "ENTER");
 }
@@ -749,8 +749,8 @@ ShareScreenShot* BuildShareCard(World& world, UIController& ui) {
 
 // Says where a share went.
 void BuildShareNotice(GameObject* canvas, ShareScreenShot& share) {
-  UiImage* notice = Image(canvas, "ShareNotice", RectDef::At({1, 0}, {580, 86}, {-24, 24}),
-                          kPill, nullptr, 24);
+  UiImage* notice =
+      Image(canvas, "ShareNotice", RectDef::At({1, 0}, {580, 86}, {-24, 24}), kPill, nullptr, 24);
   notice->raycastTarget = false;
   share.noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(8), "", 20, kWhite,
                            TextAnchor::MiddleCenter, false);

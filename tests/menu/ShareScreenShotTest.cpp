@@ -1,5 +1,3 @@
-#include "menu/ShareScreenShot.h"
-
 #include <SDL2/SDL_surface.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "CaseNames.h"
+#include "menu/ShareScreenShot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"

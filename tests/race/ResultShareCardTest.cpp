@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_surface.h>
+#include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>

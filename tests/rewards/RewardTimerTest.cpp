@@ -1,16 +1,15 @@
-#include "rewards/RewardTimer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "CaseNames.h"
 #include "data/SaveFixture.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Text.h"
 #include "race/UIController.h"
 #include "rewards/AdsTestScene.h"
-#include "CaseNames.h"
+#include "rewards/RewardTimer.h"
 
 namespace {
 
@@ -115,8 +114,8 @@ TEST_P(RewardTimerMultiplierTest, AWatchedVideoPaysTheLevelsMultiplierOnce) {
   EXPECT_FALSE(PopupShown());
   EXPECT_TRUE(timer->congrtasPanel->activeSelf());
   EXPECT_EQ(timer->congratsText->text,
-            "You just got " + std::string(c.coinsText).substr(0, std::string(c.coinsText).find('\n')) +
-                " Coins");
+            "You just got " +
+                std::string(c.coinsText).substr(0, std::string(c.coinsText).find('\n')) + " Coins");
   scene->Run(6);
   EXPECT_EQ(timer->offer(), RewardTimer::Offer::Paid);
   EXPECT_FALSE(coins2x->activeSelf()) << "paid: the doubled-coins video is not offered after it";

@@ -14,8 +14,9 @@ struct ShareContent {
 
 /// Where a share went.
 struct ShareResult {
-  std::filesystem::path where;  ///< the picture, or the text file when there is none; empty on failure
-  bool onClipboard = false;     ///< the text is on the clipboard too
+  std::filesystem::path
+      where;                 ///< the picture, or the text file when there is none; empty on failure
+  bool onClipboard = false;  ///< the text is on the clipboard too
 };
 
 /// The desktop's share sheet: the picture is copied to the user's Pictures folder under

@@ -1,11 +1,11 @@
-#include "platform/device/Share.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/device/Share.h"
 
 namespace fs = std::filesystem;
 
