@@ -40,9 +40,9 @@ TEST(ShareRunTest, TheResultScreensShareWritesTheCardAndItsText) {
                                           "8.5 press EquipVehicleItemButtonClicked\n"
                                           "11 press SelectModeButton 0\n"
                                           "13 press StartMission_FromLevelSelection 1\n"
-                                          "53 texts\n"
-                                          "53.5 press Share_screen_shot\n"
-                                          "54 quit\n";
+                                          "54.5 texts\n"
+                                          "55 press Share_screen_shot\n"
+                                          "55.5 quit\n";
   GameRun run = RunGame("--headless --seed 1 --data-dir '" + (folder / "data").string() +
                         "' --play '" + (folder / "share.play").string() + "' --autopilot");
   unsetenv("TMPDIR");
