@@ -8,6 +8,7 @@
 #include "data/SettingsKeys.h"
 #include "menu/MenuObjects.h"
 #include "menu/MenuRules.h"
+#include "menu/ShareScreenShot.h"
 #include "menu/hintLoading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -549,8 +550,8 @@ void MainMenuController::RateUsClicked() {
 
 void MainMenuController::ShareClicked() {
   PlaySound(Button_Sound);
-  // The share card comes with the share component; until then the press is only counted.
   Analytics::LogEvent("MainMenuEvents", "ButtonClicked", "ShareClicked");
+  if (ShareScreenShot::instance) ShareScreenShot::instance->ShareGame_Simple();
 }
 
 void MainMenuController::MoreApps() {

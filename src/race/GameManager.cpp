@@ -26,6 +26,7 @@
 #include "platform/ui/UiImage.h"
 #include "race/Checkpoint.h"
 #include "race/UIController.h"
+#include "rewards/RewardTimer.h"
 #include "rewards/RewardedAdsManager.h"
 #include "rewards/ServicesManager.h"
 #include "track/TrackGenerator.h"
@@ -536,6 +537,7 @@ void GameManager::ShowDoubledCoins() {
   UIController* ui = UIController::instance;
   if (!ui) return;
   if (ui->coins2xButton) ui->coins2xButton->gameObject()->SetActive(false);
+  if (RewardTimer::instance) RewardTimer::instance->Withdraw();
   // The total counts on to what this finish has now paid; the rows above it keep their parts.
   ui->LerpScoreText(rewardedCoins, 2 * rewardedCoins, ui->TotalCoinsText, "", "", true);
   SetShown(ui->coinsDoubledObject, true);

@@ -6,6 +6,7 @@
 #include "data/GameEconomy.h"
 #include "data/SettingsKeys.h"
 #include "menu/MainMenuController.h"
+#include "menu/ShareScreenShot.h"
 #include "menu/hintLoading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "race/IngameTrials.h"
 #include "race/TutorialLevel.h"
 #include "race/starFxController.h"
+#include "rewards/RewardTimer.h"
 #include "rewards/RewardedAdsManager.h"
 #include "rewards/RewardedVideoRequest.h"
 #include "rewards/ServicesManager.h"
@@ -395,6 +397,23 @@ void UIController::OnLevelComplete() {
   LerpScoreText(0, gm->timeCompleteCoins, scoreText, "", "", false);
   LerpScoreText(0, gm->rewardedCoins, TotalCoinsText, "", "", true);
   Show(inGameUIPanel, false);
+  // The share card pictures the race at the finish: it is taken before the result covers it.
+  if (ShareScreenShot* share = ShareScreenShot::instance) share->TakeScreenShot(0);
+  if (ShareScreenShot::instance && ShareScreenShot::instance->Capturing()) {
+    StartCoroutine(OpenResultAfterCard());
+  } else {
+    OpenResult();
+  }
+}
+
+Sequence UIController::OpenResultAfterCard() {
+  while (ShareScreenShot::instance && ShareScreenShot::instance->Capturing()) {
+    co_await engine::NextFrame{};
+  }
+  OpenResult();
+}
+
+void UIController::OpenResult() {
   Show(levelCompletePanel, true);
   RequestBigBanner();
   StartCoroutine(ShowRewardStars());
@@ -435,6 +454,15 @@ Sequence UIController::ShowRewardStars() {
   Show(buttonsBlock, false);
   GameManager::NumberOfRevivals = 0;
   if (Race() && Race()->showBestTimeNewRecord) Show(newRecordObject, true);
+  OfferTimedReward();
+}
+
+void UIController::OfferTimedReward() {
+  GameManager* gm = Race();
+  RewardTimer* timer = RewardTimer::instance;
+  // Bonus levels pay a fixed prize, and coins already doubled are not offered again.
+  if (!gm || !timer || gm->levelModes == LevelType::BonusLevel || gm->coinsDoubled) return;
+  timer->EnableRewardPopup(float(gm->rewardedCoins), gm->currentLevel);
 }
 
 void UIController::StartsReward(int i) {

@@ -199,6 +199,11 @@ class UIController final : public engine::Behaviour {
                                           std::string textPrefix, std::string textSuffix,
                                           bool soundplay);
   engine::Sequence ShowRewardStars();
+  engine::Sequence OpenResultAfterCard();
+  /// Shows the result panel, asks for the big banner and starts the stars.
+  void OpenResult();
+  /// The timed reward for the coins this finish paid, once the stars have shown.
+  void OfferTimedReward();
   engine::Sequence LoadnextScene();
   engine::Sequence TrialOverCoroutine();
   engine::Sequence limitTimer();

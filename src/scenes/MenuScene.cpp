@@ -9,6 +9,7 @@
 #include "menu/MainMenuController.h"
 #include "menu/PlayUIAnim.h"
 #include "menu/RotateLoading.h"
+#include "menu/ShareScreenShot.h"
 #include "menu/hintLoading.h"
 #include "menu/loading.h"
 #include "platform/audio/AudioSource.h"
@@ -310,6 +311,18 @@ void BuildFocus(World& w, MainMenuController* menu) {
   navigator->marker = ring->GetComponent<RectTransform>();
 }
 
+// The share component of the main screen's share button, and its notice of where a share went.
+void BuildShareNotice(World& w, GameObject* canvas) {
+  auto* share = w.CreateObject("ShareScreenShot")->AddComponent<ShareScreenShot>();
+  UiImage* notice = Image(canvas, "ShareNotice", RectDef::At({0.5f, 0}, {760, 68}, {0, 176}),
+                          Color::Hex(0x14213d, 0.85f), nullptr, 24);
+  notice->raycastTarget = false;
+  share->noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(8), "", 20, kWhite,
+                            TextAnchor::MiddleCenter, false);
+  notice->gameObject()->SetActive(false);
+  share->noticePanel = notice->gameObject();
+}
+
 }  // namespace
 
 void BuildMenuScene(World& world, GameEconomy* catalogue) {
@@ -347,6 +360,7 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   BuildLevelLists(mainmenu, menu);
   BuildStatusBar(mainmenu, menu);
   BuildSettingsPanel(mainmenu, menu);
+  BuildShareNotice(world, canvas);
   menu->FadePanel = FadeCover(mainmenu, "FadePanel");
   menu->loading = BuildLoadingPanel(mainmenu);
   RevealCover(mainmenu);

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/EconomyManager.h"
+#include "menu/DelayEnableButton.h"
 #include "menu/RotateLoading.h"
+#include "menu/ShareScreenShot.h"
 #include "menu/hintLoading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -37,6 +39,7 @@
 #include "race/Tutorialpanel.h"
 #include "race/UIController.h"
 #include "race/starFxController.h"
+#include "rewards/RewardTimer.h"
 #include "scenes/KeptSingletons.h"
 #include "scenes/WidgetBuilders.h"
 
@@ -636,6 +639,13 @@ void BuildResult(GameObject* canvas, UIController& ui) {
                               "button_grey", "", 28, nullptr, "restart"),
                 "RestartButton", [&ui] { ui.RestartButton(); }),
         SDL_SCANCODE_R, "R");
+  Keyed(OnPress(PictureButton(p, "Share", RectDef::At({1, 1}, {84, 84}, {-24, -120}), "button_blue",
+                              "", 28, nullptr, "share"),
+                "Share_screen_shot",
+                [] {
+                  if (ShareScreenShot::instance) ShareScreenShot::instance->Share_screen_shot();
+                }),
+        SDL_SCANCODE_S, "S");
   Keyed(OnPress(PictureButton(p, "Next", RectDef::At({0.5f, 0}, {160, 86}, {228, 30}),
                               "button_green", "NEXT", 34, nullptr),
                 "LoadNextLevelButton", [&ui] { ui.LoadNextLevelButton(); }),
@@ -654,6 +664,98 @@ void BuildResult(GameObject* canvas, UIController& ui) {
                                         "CHALLENGE FAILED", Place::BesideBanner);
   Label(failed, "Text", RectDef::At({0.5f, 0.5f}, {600, 80}, {0, -20}),
         "Not enough flips for this challenge.", 30, kWhite, TextAnchor::MiddleCenter, false);
+}
+
+// A panel in the HUD's look that leaves the rest of the screen usable; hidden at first.
+GameObject* SidePanel(GameObject* parent, std::string name, const RectDef& def) {
+  UiImage* rim = Image(parent, std::move(name), def, Color::Hex(0x4a6fa5), nullptr, 30);
+  Image(rim->gameObject(), "Face", RectDef::Stretch(7), Color::Hex(0x1d2b44), nullptr, 24);
+  rim->gameObject()->SetActive(false);
+  return rim->gameObject();
+}
+
+// The timed reward: on the right of the result, where the big banner was (it hides them).
+void BuildTimedReward(World& world, GameObject* canvas, UIController& ui) {
+  auto* timer = world.CreateObject("RewardTimer")->AddComponent<RewardTimer>();
+  GameObject* p = SidePanel(canvas, "RewardPopup", RectDef::At({1, 0.5f}, {520, 400}, {-24, 0}));
+  timer->rewardPopup = p;
+  ShadowedLabel(p, "Title", RectDef::At({0, 1}, {360, 56}, {34, -32}), "BONUS COINS!", 42, kGold,
+                TextAnchor::MiddleLeft);
+  UiImage* clock = Image(p, "Timer", RectDef::At({1, 1}, {76, 76}, {-26, -22}),
+                         Color::Hex(0xe8453c), nullptr, 38);
+  timer->timerText = Label(clock->gameObject(), "Text", RectDef::Stretch(), "5", 40);
+  UiImage* badge =
+      Image(p, "Multiplier", RectDef::At({0, 0.5f}, {130, 130}, {44, 30}), kGold, nullptr, 65);
+  timer->coinsMultiplyerText =
+      Label(badge->gameObject(), "Text", RectDef::Stretch(), "X2", 58, kInk);
+  Image(p, "Coin", RectDef::At({0, 0.5f}, {60, 60}, {200, 30}), kWhite, "coin");
+  timer->coinsText = Label(p, "Coins", RectDef::At({0, 0.5f}, {230, 100}, {272, 30}), "0\nCOINS",
+                           40, kWhite, TextAnchor::MiddleLeft);
+  Label(p, "Offer", RectDef::At({0.5f, 0}, {480, 30}, {0, 124}),
+        "Watch a video to multiply this level's coins", 22, Color::Hex(0xc9d6ee),
+        TextAnchor::MiddleCenter, false);
+  Keyed(OnPress(PictureButton(p, "Watch", RectDef::At({0.5f, 0}, {260, 84}, {-75, 28}),
+                              "button_green", "WATCH", 34, nullptr, "video"),
+                "ShowReward", [timer] { timer->ShowReward(); }),
+        SDL_SCANCODE_W, "W");
+  Button* noThanks =
+      Keyed(OnPress(PictureButton(p, "NoThanks", RectDef::At({0.5f, 0}, {140, 84}, {140, 28}),
+                                  "button_grey", "NO", 30, nullptr),
+                    "ClosePopup", [timer] { timer->ClosePopup(); }),
+            SDL_SCANCODE_X, "X");
+  // It opens as the result's buttons come free: a press meant for them doesn't dismiss it.
+  p->AddComponent<DelayEnableButton>()->NotNowButton = noThanks;
+  timer->standsInFor = ui.coins2xButton ? ui.coins2xButton->gameObject() : nullptr;
+  timer->onPaid = [&ui](int from, int to) {
+    ui.LerpScoreText(from, to, ui.TotalCoinsText, "", "", true);
+  };
+
+  GameObject* c = SidePanel(canvas, "CongratsPanel", RectDef::At({1, 0.5f}, {520, 280}, {-24, 0}));
+  timer->congrtasPanel = c;
+  ShadowedLabel(c, "Title", RectDef::At({0.5f, 1}, {460, 56}, {0, -44}), "CONGRATULATIONS!", 40,
+                kGold);
+  timer->congratsText = Label(c, "Text", RectDef::At({0.5f, 0.5f}, {460, 60}, {0, 10}), "", 32);
+  Keyed(OnPress(PictureButton(c, "OK", RectDef::At({0.5f, 0}, {200, 80}, {0, 26}), "button_orange",
+                              "OK", 34, nullptr),
+                "CloseCongrats", [c] { c->SetActive(false); }),
+        SDL_SCANCODE_RETURN, "ENTER");
+}
+
+// The share card, drawn for the one frame it is captured in, over everything, on a canvas of its
+// own (made before the HUD's, which stays the last one).
+ShareScreenShot* BuildShareCard(World& world, UIController& ui) {
+  auto* share = world.CreateObject("ShareScreenShot")->AddComponent<ShareScreenShot>();
+  share->linkShare = ui.storePage;
+  GameObject* cardCanvas = CreateCanvas({.name = "ShareCardCanvas", .sortOrder = 50});
+  UiImage* card = Image(cardCanvas, "SSPanel", RectDef::Stretch(), Color::Hex(0x151a3d));
+  GameObject* o = card->gameObject();
+  Image(o, "Frame", RectDef::At({0, 0.5f}, {620, 620}, {40, 0}), kGold, nullptr, 18);
+  share->ssImage = Image(o, "Square", RectDef::At({0, 0.5f}, {600, 600}, {50, 0}), kWhite);
+  auto column = [&](std::string name, float y, float height, std::string text, float size,
+                    Color color) {
+    return ShadowedLabel(o, std::move(name), RectDef::At({1, 0.5f}, {560, height}, {-30, y}),
+                         std::move(text), size, color);
+  };
+  column("Game", 230, 90, "RIDGEFLIP", 80, kGold);
+  column("BeatMe", 110, 110, "BEAT ME!", 96, Color::Hex(0xff7a2f));
+  share->S_Level = column("Level", -10, 60, "LEVEL 1", 48, kWhite);
+  share->S_CurrentTime = column("Time", -90, 70, "", 52, kGold);
+  Label(o, "Link", RectDef::At({1, 0.5f}, {560, 40}, {-30, -250}), "Can you ride it faster?", 30,
+        Color::Hex(0xc9d6ee), TextAnchor::MiddleCenter, false);
+  o->SetActive(false);
+  share->SSPanel = o;
+  return share;
+}
+
+// Says where a share went.
+void BuildShareNotice(GameObject* canvas, ShareScreenShot& share) {
+  UiImage* notice =
+      Image(canvas, "ShareNotice", RectDef::At({1, 0}, {580, 86}, {-24, 24}), kPill, nullptr, 24);
+  notice->raycastTarget = false;
+  share.noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(8), "", 20, kWhite,
+                           TextAnchor::MiddleCenter, false);
+  notice->gameObject()->SetActive(false);
+  share.noticePanel = notice->gameObject();
 }
 
 void BuildTrialAndRating(GameObject* canvas, UIController& ui) {
@@ -734,6 +836,7 @@ void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
                       EconomyManager::instance ? EconomyManager::instance->Game_Eco : nullptr);
   ui.gameObject()->AddComponent<IngameTrials>()->TrialType = Trial::All;
 
+  ShareScreenShot* share = BuildShareCard(world, ui);
   GameObject* canvas = CreateCanvas({.name = "HUDCanvas", .sortOrder = 5});
   ui.canvasScaler = canvas->GetComponent<CanvasScaler>();
   panelKeys = canvas->AddComponent<PanelKeys>();
@@ -743,6 +846,8 @@ void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
   GameObject* outOfFuel = BuildOutOfFuel(canvas, ui);
   BuildPause(canvas, ui);
   BuildResult(canvas, ui);
+  BuildTimedReward(world, canvas, ui);
+  BuildShareNotice(canvas, *share);
   BuildTrialAndRating(canvas, ui);
   BuildNoVideo(canvas, ui);
   BuildLoading(canvas, ui);

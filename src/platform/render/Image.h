@@ -32,6 +32,9 @@ class Image {
   Color PixelAt(int x, int y) const;
   /// Writes the image as PNG; false and `error` on failure.
   bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
+  /// The image as the bytes of a 24-bit RGB PNG (no alpha), for a caller that writes them
+  /// itself; empty and `error` on failure.
+  std::string EncodeRgbPng(std::string* error = nullptr) const;
   SDL_Surface* sdl() const { return surface_; }
 
  private:

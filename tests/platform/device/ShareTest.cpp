@@ -1,30 +1,61 @@
-#include <SDL2/SDL_surface.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/device/Share.h"
-#include "platform/render/Image.h"
 
 namespace fs = std::filesystem;
 
-TEST(ShareTest, WritesNumberedCardsAndTextsIntoThePicturesFolder) {
-  char pattern[] = "/tmp/ridgeflip-share-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  fs::path dir = pattern;
-  setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
-  engine::Image card(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888));
-  fs::path first = engine::Share(card, "I flipped 3 times!");
-  fs::path second = engine::Share(card, "again");
-  unsetenv("XDG_PICTURES_DIR");
-  EXPECT_EQ(first, dir / "ridgeflip" / "share-1.png");
-  EXPECT_EQ(second, dir / "ridgeflip" / "share-2.png") << "an earlier share is never overwritten";
-  EXPECT_TRUE(fs::exists(first));
-  std::ifstream text(dir / "ridgeflip" / "share-1.txt");
-  std::string line;
-  std::getline(text, line);
-  EXPECT_EQ(line, "I flipped 3 times!");
-  fs::remove_all(dir);
+namespace {
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
+
+class ShareTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ridgeflip-share-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("XDG_PICTURES_DIR");
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+};
+
+TEST_F(ShareTest, CopiesNumberedPicturesWithTheirTextsIntoThePicturesFolder) {
+  const fs::path card = dir / "card.png";
+  std::ofstream(card, std::ios::binary) << "picture bytes";
+  engine::ShareResult first = engine::Share({"Beat Me!", "I flipped 3 times!", card});
+  engine::ShareResult second = engine::Share({"Beat Me!", "again", card});
+  EXPECT_EQ(first.where, dir / "ridgeflip" / "share-1.png");
+  EXPECT_EQ(second.where, dir / "ridgeflip" / "share-2.png")
+      << "an earlier share is never overwritten";
+  EXPECT_EQ(Contents(first.where), "picture bytes");
+  EXPECT_EQ(Contents(dir / "ridgeflip" / "share-1.txt"), "Beat Me!\n\nI flipped 3 times!\n");
+}
+
+TEST_F(ShareTest, TextAloneIsWrittenAsANoteAndTakesTheNextNumber) {
+  engine::ShareResult shared = engine::Share({"Download Now!", "https://ridgeflip.example", {}});
+  EXPECT_EQ(shared.where, dir / "ridgeflip" / "share-1.txt");
+  EXPECT_EQ(Contents(shared.where), "Download Now!\n\nhttps://ridgeflip.example\n");
+  EXPECT_FALSE(fs::exists(dir / "ridgeflip" / "share-1.png"));
+  EXPECT_EQ(engine::Share({"Download Now!", "again", {}}).where, dir / "ridgeflip" / "share-2.txt");
+}
+
+TEST_F(ShareTest, AMissingPictureSharesNothing) {
+  EXPECT_TRUE(engine::Share({"Beat Me!", "text", dir / "absent.png"}).where.empty());
+  EXPECT_FALSE(fs::exists(dir / "ridgeflip" / "share-1.txt"));
+}
+
+}  // namespace
