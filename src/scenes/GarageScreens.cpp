@@ -18,6 +18,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/FlatGroundScene.h"
 #include "scenes/MenuLook.h"
+#include "scenes/MenuVideoOffers.h"
 #include "scenes/WidgetBuilders.h"
 #include "vehicle/ModelArt.h"
 
@@ -289,12 +290,15 @@ std::string PackContents(const InAppPack& pack) {
 void StoreStrip(GameObject* panel, MainMenuController* menu, const GameEconomy* catalogue) {
   if (!catalogue || catalogue->storeItems.empty()) return;
   const int packs = int(catalogue->storeItems.size());
-  const float width = std::min(236.0f, 1220.0f / float(packs) - 8);
+  const int cards = packs + 1;  // the free-coins video first
+  const float width = std::min(236.0f, 1220.0f / float(cards) - 8);
+  const auto cardX = [&](int card) { return (float(card) - float(cards - 1) / 2) * (width + 8); };
   GameObject* strip =
       CreateUiObject("Store Packs", panel, RectDef::At({0.5f, 0}, {1240, 100}, {0, 14}));
+  BuildFreeCoinsCard(strip, menu, RectDef::At({0.5f, 0.5f}, {width, 96}, {cardX(0), 0}));
   for (int p = 0; p < packs; ++p) {
     const InAppPack& pack = catalogue->storeItems[size_t(p)];
-    const float x = (float(p) - float(packs - 1) / 2) * (width + 8);
+    const float x = cardX(p + 1);
     UiImage* card = Image(strip, "Store Pack " + std::to_string(p + 1),
                           RectDef::At({0.5f, 0.5f}, {width, 96}, {x, 0}), kBoard, nullptr, 20);
     Label(card->gameObject(), "Title", RectDef::At({0.5f, 1}, {width - 16, 30}, {0, -8}),

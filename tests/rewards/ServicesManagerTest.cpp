@@ -111,7 +111,7 @@ TEST(ServicesManagerTest, AFailingNetworkBDoesNotHideNetworkAVideos) {
       << "a finished network-A video starts network B's rewarded waterfall again";
 }
 
-TEST(ServicesManagerTest, ANetworkAVideoReloadsNetworkBAndGrantsOnlyWhenWatchedToTheEnd) {
+TEST(ServicesManagerTest, ANetworkAVideoGrantsOnlyWhenWatchedToTheEndAndKeepsNetworkBsVideo) {
   const std::pair<double, int> cases[] = {{5.0, 1}, {4.5, 0}};  // seconds watched, grants
   for (const auto& [seconds, grants] : cases) {
     SCOPED_TRACE(seconds);
@@ -124,10 +124,8 @@ TEST(ServicesManagerTest, ANetworkAVideoReloadsNetworkBAndGrantsOnlyWhenWatchedT
     EXPECT_EQ(AdOverlay::Showing()->network, "Network A");
     scene.WatchFor(seconds);
     EXPECT_EQ(coins->count, grants);
-    EXPECT_EQ(scene.dispatcher->rewardedVideoType, grants ? Type::None : Type::Coins2x);
-    EXPECT_NE(scene.services->rewarded.get(), loaded) << "a new network-B video is on its way";
-    EXPECT_FALSE(scene.services->rewarded->IsLoaded());
-    scene.Run(1);
+    EXPECT_EQ(scene.dispatcher->rewardedVideoType, Type::None) << "watched or not, it is over";
+    EXPECT_EQ(scene.services->rewarded.get(), loaded) << "a ready video is not thrown away";
     EXPECT_TRUE(scene.services->rewarded->IsLoaded());
   }
 }
