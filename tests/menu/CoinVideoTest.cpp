@@ -4,13 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "MenuSceneFixture.h"
+#include "MenuAdsFixture.h"
 #include "data/SettingsKeys.h"
-#include "platform/device/LocalClock.h"
-#include "platform/services/AdOverlay.h"
-#include "platform/services/AdServer.h"
 #include "platform/ui/Text.h"
-#include "rewards/AdsConfig.h"
 #include "rewards/RewardedAdsManager.h"
 
 using namespace engine;
@@ -18,49 +14,9 @@ namespace Keys = SettingsKeys;
 
 namespace {
 
-LocalTime At(const char* text) {
-  return *LocalClock::Parse(text);
-}
-
-// The menu with the game's ad configuration, every ad load taking 1 s and every ad watched to
-// its end unless closed; the local clock starts at 10:00 and runs with the game's clock.
-class CoinVideoTest : public MenuSceneFixture {
+// The coin video's button and the store's free-coins card, with the game's ads.
+class CoinVideoTest : public MenuAdsFixture {
  protected:
-  void SetUp() override {
-    MenuSceneFixture::SetUp();
-    LocalClock::SetOverride(At("2027-01-03 10:00:00"));
-  }
-  void TearDown() override {
-    AdOverlay::Reset();
-    LocalClock::SetOverride(std::nullopt);
-    MenuSceneFixture::TearDown();
-  }
-
-  void EnterMenu(AdFillMode fill = AdFillMode::Fill, bool autoWatch = true) {
-    AdServerSettings settings = ReadAdsConfig(AdsConfigFilePath()).ServerSettings(fill);
-    settings.loadSecondsMin = settings.loadSecondsMax = 1;
-    AdServer::Configure(settings);
-    AdOverlay::SetAutoWatch(autoWatch);
-    AdServer::AttachTo(world);
-    loading::splashShownOnce = true;
-    LoadMenu();
-    world.Frame();
-  }
-  // The app's loop: while an ad covers the game only the clocks move on.
-  void Pass(double seconds) {
-    for (int i = 0, n = int(std::lround(seconds * 60)); i < n; ++i) {
-      if (AdOverlay::IsShowing()) {
-        AdOverlay::SuspendedFrame(world.clock());
-      } else {
-        world.Frame();
-      }
-      LocalClock::Advance(1.0 / 60);
-    }
-  }
-  // Past the first loads and the app-open ad.
-  void Settle() { Pass(3.5); }
-
-  MainMenuController& Menu() { return *MainMenuController::instance; }
   bool Available() { return Menu().Btn_AllCoin2X->interactable; }
   bool CountdownShown() { return Shown("_txtTimeRemainAllCoin2x"); }
   std::string Countdown() { return Menu()._txtTimeRemainAllCoin2x->text; }
