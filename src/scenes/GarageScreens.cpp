@@ -290,15 +290,12 @@ std::string PackContents(const InAppPack& pack) {
 void StoreStrip(GameObject* panel, MainMenuController* menu, const GameEconomy* catalogue) {
   if (!catalogue || catalogue->storeItems.empty()) return;
   const int packs = int(catalogue->storeItems.size());
-  const int cards = packs + 1;  // the free-coins video first
-  const float width = std::min(236.0f, 1220.0f / float(cards) - 8);
-  const auto cardX = [&](int card) { return (float(card) - float(cards - 1) / 2) * (width + 8); };
+  const float width = std::min(236.0f, 1220.0f / float(packs) - 8);
   GameObject* strip =
       CreateUiObject("Store Packs", panel, RectDef::At({0.5f, 0}, {1240, 100}, {0, 14}));
-  BuildFreeCoinsCard(strip, menu, RectDef::At({0.5f, 0.5f}, {width, 96}, {cardX(0), 0}));
   for (int p = 0; p < packs; ++p) {
     const InAppPack& pack = catalogue->storeItems[size_t(p)];
-    const float x = cardX(p + 1);
+    const float x = (float(p) - float(packs - 1) / 2) * (width + 8);
     UiImage* card = Image(strip, "Store Pack " + std::to_string(p + 1),
                           RectDef::At({0.5f, 0.5f}, {width, 96}, {x, 0}), kBoard, nullptr, 20);
     Label(card->gameObject(), "Title", RectDef::At({0.5f, 1}, {width - 16, 30}, {0, -8}),
@@ -313,6 +310,7 @@ void StoreStrip(GameObject* panel, MainMenuController* menu, const GameEconomy* 
                              p + 1, [menu, p] { menu->PurchaseUsingGems(p + 1); });
     button->pressedColor = {0.8f, 0.8f, 0.8f, 1};
   }
+  BuildFreeCoinsCard(panel, menu);  // pack 1 for a video
 }
 
 // The buy card (two prices), the lock, and the equip and selected buttons, at the right.

@@ -18,15 +18,20 @@ namespace {
 constexpr Color kCard = Color::Hex(0x14213d, 0.85f);
 constexpr Color kWatch = Color::Hex(0x59c135);
 
-// A green pill with the video picture and "WATCH", pressed as `handler`.
+// A green pill with the video picture and "WATCH", pressed as `handler`; both sized by the
+// pill's height.
 Button* WatchButton(GameObject* parent, const RectDef& def, const char* handler,
                     std::function<void()> onClick) {
-  UiImage* pill = widgets::Image(parent, "Watch", def, kWatch, nullptr, def.size.y / 2);
-  widgets::Image(pill->gameObject(), "Video", RectDef::At({0, 0.5f}, {40, 40}, {12, 0}), kWhite,
-                 "video")
+  const float h = def.size.y;
+  UiImage* pill = widgets::Image(parent, "Watch", def, kWatch, nullptr, h / 2);
+  widgets::Image(pill->gameObject(), "Video",
+                 RectDef::At({0, 0.5f}, {0.7f * h, 0.7f * h}, {0.25f * h, 0}), kWhite, "video")
       ->raycastTarget = false;
-  ShadowedLabel(pill->gameObject(), "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-56, 0}, {22, 2}},
-                "WATCH", 26, kWhite, 2);
+  // The label fills what the picture leaves.
+  const float left = 1.05f * h;
+  ShadowedLabel(pill->gameObject(), "Label",
+                {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-left - 0.2f * h, 0}, {left / 2 - 0.1f * h, 2}},
+                "WATCH", 0.45f * h, kWhite, 2);
   return OnPress(AddButton(pill->gameObject(), pill, nullptr), handler, std::move(onClick));
 }
 
@@ -55,8 +60,10 @@ void BuildCoinVideoButton(GameObject* mainmenu, GameObject* panel, MainMenuContr
                                           "CloseAllCoins2xCongrats");
 }
 
-void BuildFreeCoinsCard(GameObject* strip, MainMenuController* menu, const RectDef& def) {
-  UiImage* card = widgets::Image(strip, "Free Coins", def, kCard, nullptr, 20);
+void BuildFreeCoinsCard(GameObject* panel, MainMenuController* menu) {
+  // Under the stat bars, clear of the strip of packs along the bottom.
+  const RectDef def = RectDef::At({0, 0}, {236, 96}, {24, 124});
+  UiImage* card = widgets::Image(panel, "Free Coins", def, kCard, nullptr, 20);
   Label(card->gameObject(), "Title", RectDef::At({0.5f, 1}, {def.size.x - 16, 30}, {0, -8}),
         "FREE COINS", 24, kGold);
   WatchButton(card->gameObject(), RectDef::At({0.5f, 0}, {def.size.x - 40, 48}, {0, 10}),

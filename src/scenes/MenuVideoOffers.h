@@ -2,7 +2,6 @@
 
 namespace engine {
 class GameObject;
-struct RectDef;
 }  // namespace engine
 class MainMenuController;
 
@@ -12,6 +11,5 @@ class MainMenuController;
 /// congratulation popup over `mainmenu`.
 void BuildCoinVideoButton(engine::GameObject* mainmenu, engine::GameObject* panel,
                           MainMenuController* menu);
-/// The store's free-coins card at `def` in the strip of store packs.
-void BuildFreeCoinsCard(engine::GameObject* strip, MainMenuController* menu,
-                        const engine::RectDef& def);
+/// The store's free-coins card on the vehicle screen `panel`, above the store packs at the left.
+void BuildFreeCoinsCard(engine::GameObject* panel, MainMenuController* menu);
