@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenToggle.h"
 #include "race/IngameTrials.h"
+#include "rewards/RewardedAdsManager.h"
 #include "rewards/ServicesManager.h"
 
 MainMenuController* MainMenuController::instance = nullptr;
@@ -86,6 +87,11 @@ void MainMenuController::Start() {
   UnlockLevelButtons();
   SetShown(MMPanel, true);
   SetShown(statusBarPanel, true);
+  DoubleAllCoinsButtonSetting();
+  using VideoType = RewardedAdsManager::RewardedVideoType;
+  RewardedAdsManager::SetReceiver(VideoType::AllCoins2x, *this,
+                                  [this] { GiveReward_AllCoins2x(); });
+  RewardedAdsManager::SetReceiver(VideoType::FreeCoins, *this, [this] { GiveReward_FreeCoins(); });
   if (firstMainMenu) {
     firstMainMenu = false;
     Analytics::LogEvent("MainMenuEvents", "DesignEvent", "MainScreen-First");
@@ -131,7 +137,7 @@ void MainMenuController::BackKeyPressed() {
   for (GameObject* message :
        {exitConfirmPanel, unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel,
         insufficientDiamondsPanel, insufficientEnergyPanel, EnergyRefilledPanel,
-        rewardedVideoNotAvailablePanel}) {
+        rewardedVideoNotAvailablePanel, allCoins2xCongrats}) {
     if (Shown(message)) {
       SetShown(message, false);
       return;

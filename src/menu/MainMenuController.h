@@ -7,6 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Sequence.h"
 
 namespace engine {
 struct AudioClip;
@@ -137,6 +138,17 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* insufficientEnergyPanel = nullptr;
   engine::GameObject* EnergyRefilledPanel = nullptr;
 
+  // The daily coin video: 2000 coins once every 24 hours for a rewarded video (CoinVideo.cpp).
+  engine::Button* Btn_AllCoin2X = nullptr;
+  engine::Button* btn_internalImage = nullptr;      ///< the video picture inside the button
+  engine::Text* _txtTimeRemainAllCoin2x = nullptr;  ///< shown while the video is not yet back
+  /// The wait between two collections; the availability test counts whole days.
+  int _iDayDurationInSeconds = 86400;
+  double travelTimeAllCoins2X = 0;     ///< seconds since the last collection, as last computed
+  double Days = 0;                     ///< whole days in `travelTimeAllCoins2X`
+  engine::SequenceHandle TimerCR2X{};  ///< the countdown while it runs
+  engine::GameObject* allCoins2xCongrats = nullptr;
+
   // Sounds: one-shots on the controller's own audio source; music on `mainAudioSC`.
   std::shared_ptr<const engine::AudioClip> Button_Sound;
   std::shared_ptr<const engine::AudioClip> play_ButtonSound;
@@ -245,6 +257,23 @@ class MainMenuController final : public engine::Behaviour {
   void BuyEnergyUsingHardCurrency();
   /// Closes the energy messages.
   void CloseEnergyPanels();
+
+  // The daily coin video (CoinVideo.cpp).
+  /// Makes the coin-video button available once a day has passed since the last collection,
+  /// else shows the time left and starts the countdown.
+  void DoubleAllCoinsButtonSetting();
+  /// The coin-video button: asks for the video, or says that none can show.
+  void ShowRewardedVideo_AllCoins2x();
+  /// The video was watched: 2000 coins, and the next one a day later.
+  void GiveReward_AllCoins2x();
+  /// A watched video, from a button wired to it: grants the pending reward.
+  void RewardedVideoComplete();
+
+  // The store's free-coins video (StoreFreeVideo.cpp).
+  /// The free-coins card of the store: asks for the video, or says that none can show.
+  void ShowRewardedVideo_FreeCoins();
+  /// The video was watched: store pack 1, free.
+  void GiveReward_FreeCoins();
 
   // ---- The garage: vehicle and character screens (Garage.cpp) ----
 
@@ -363,6 +392,8 @@ class MainMenuController final : public engine::Behaviour {
   engine::Sequence MMTOMS();
   engine::Sequence LoadingLevel(int levelno);
   engine::Sequence MapChange(bool changeToNext);
+  engine::Sequence ShowRemainingTime();
+  void ShowCoinVideoAvailable(bool available);
 
   /// Starts a panel change unless one is under way; false when the press is ignored.
   bool BeginTransition(engine::Sequence sequence);

@@ -72,6 +72,12 @@ void RewardedAdsManager::RewardGiven() {
   }
 }
 
+void RewardedAdsManager::RewardNotEarned() {
+  const RewardedVideoType type = std::exchange(rewardedVideoType, RewardedVideoType::None);
+  if (type != RewardedVideoType::None)
+    engine::Log::Line(std::string("Reward ") + kTypeNames[int(type)] + " not earned");
+}
+
 engine::Sequence RewardedAdsManager::ReviveAfterDelay() {
   co_await engine::WaitForSeconds{kReviveDelaySeconds};
   GrantOrLog(RewardedVideoType::Revive);

@@ -46,6 +46,9 @@ class RewardedAdsManager final : public engine::Behaviour {
   /// Grants the pending reward once and clears it; nothing with None pending or without a
   /// receiver.
   void RewardGiven();
+  /// The video ended without its reward (skipped, closed early, failed to show): the pending
+  /// reward goes with it, so a later video someone else asked for can't pay it.
+  void RewardNotEarned();
 
  private:
   engine::Sequence ReviveAfterDelay();

@@ -37,6 +37,10 @@ void GiveReward() {
   if (RewardedAdsManager::reward) RewardedAdsManager::reward->RewardGiven();
 }
 
+void LoseReward() {
+  if (RewardedAdsManager::reward) RewardedAdsManager::reward->RewardNotEarned();
+}
+
 }  // namespace
 
 void ServicesManager::Configure(const AdsConfig& config) {
@@ -130,6 +134,12 @@ void ServicesManager::LoadNetworkBRewarded() {
   rewarded->onAdOpening = [unit = CurrentRewarded] { LogDisplayed("rewarded", unit); };
   rewarded->onUserEarnedReward = [this] {
     GiveReward();
+    LoadNetworkBRewarded();  // this video's close goes with it
+  };
+  // Closed before its reward: nothing is granted, and the next video loads, or none would be
+  // left to show.
+  rewarded->onAdClosed = [this] {
+    LoseReward();
     LoadNetworkBRewarded();
   };
   rewarded->Load();
@@ -249,13 +259,16 @@ void ServicesManager::OnNetworkAAdsDidStart(const std::string& placement) {
 void ServicesManager::OnNetworkAAdsDidFinish(const std::string& placement,
                                              engine::ShowResult result) {
   if (placement == ids.networkARewardedPlacement) {
-    LoadNetworkBRewarded();
+    // A network-B video already loaded stays: it is the fallback below.
+    if (!rewarded || !rewarded->IsLoaded()) LoadNetworkBRewarded();
     switch (result) {
       case engine::ShowResult::Failed:
         Log::Line("The ad did not finish due to an error.");
-        if (RewardedPriority == AdNetworks::NetworkA) RequestNetworkBRewarded();
+        // Network B's video still pays the pending reward; without one it goes.
+        if (RewardedPriority != AdNetworks::NetworkA || !RequestNetworkBRewarded()) LoseReward();
         break;
       case engine::ShowResult::Skipped:
+        LoseReward();
         break;
       case engine::ShowResult::Finished:
         GiveReward();

@@ -19,6 +19,7 @@
 #include "race/IngameTrials.h"
 #include "scenes/FlatGroundScene.h"
 #include "scenes/MenuLook.h"
+#include "scenes/MenuVideoOffers.h"
 #include "scenes/WidgetBuilders.h"
 #include "vehicle/ModelArt.h"
 
@@ -310,6 +311,7 @@ void StoreStrip(GameObject* panel, MainMenuController* menu, const GameEconomy* 
                              p + 1, [menu, p] { menu->PurchaseUsingGems(p + 1); });
     button->pressedColor = {0.8f, 0.8f, 0.8f, 1};
   }
+  BuildFreeCoinsCard(panel, menu);  // pack 1 for a video
 }
 
 // The buy card (two prices), the lock, and the equip and selected buttons, at the right.

@@ -5,6 +5,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuScreens.h"
+#include "scenes/MenuVideoOffers.h"
 
 using namespace engine;
 using namespace widgets;
@@ -75,6 +76,7 @@ void BuildMainScreen(GameObject* mainmenu, MainMenuController* menu) {
                [menu] { menu->PrivacyPolicy(); });
   ActionButton(panel, "Exit", 400, Color::Hex(0xe8412c), "close", "EXIT", "ExitApp",
                [menu] { menu->ExitApp(); });
+  BuildCoinVideoButton(mainmenu, panel, menu);
   menu->MMPanel = panel;
   BuildExitConfirm(mainmenu, menu);
 }

@@ -111,7 +111,7 @@ TEST(ServicesManagerTest, AFailingNetworkBDoesNotHideNetworkAVideos) {
       << "a finished network-A video starts network B's rewarded waterfall again";
 }
 
-TEST(ServicesManagerTest, ANetworkAVideoReloadsNetworkBAndGrantsOnlyWhenWatchedToTheEnd) {
+TEST(ServicesManagerTest, ANetworkAVideoGrantsOnlyWhenWatchedToTheEndAndKeepsNetworkBsVideo) {
   const std::pair<double, int> cases[] = {{5.0, 1}, {4.5, 0}};  // seconds watched, grants
   for (const auto& [seconds, grants] : cases) {
     SCOPED_TRACE(seconds);
@@ -124,12 +124,49 @@ TEST(ServicesManagerTest, ANetworkAVideoReloadsNetworkBAndGrantsOnlyWhenWatchedT
     EXPECT_EQ(AdOverlay::Showing()->network, "Network A");
     scene.WatchFor(seconds);
     EXPECT_EQ(coins->count, grants);
-    EXPECT_EQ(scene.dispatcher->rewardedVideoType, grants ? Type::None : Type::Coins2x);
-    EXPECT_NE(scene.services->rewarded.get(), loaded) << "a new network-B video is on its way";
-    EXPECT_FALSE(scene.services->rewarded->IsLoaded());
-    scene.Run(1);
+    EXPECT_EQ(scene.dispatcher->rewardedVideoType, Type::None) << "watched or not, it is over";
+    EXPECT_EQ(scene.services->rewarded.get(), loaded) << "a ready video is not thrown away";
     EXPECT_TRUE(scene.services->rewarded->IsLoaded());
   }
+}
+
+TEST(ServicesManagerTest, ANetworkAVideoThatFailsToShowFallsBackToNetworkBOrLosesItsReward) {
+  const std::pair<const char*, AdFillMode> cases[] = {{"network B has one", AdFillMode::Fill},
+                                                      {"network B has none", AdFillMode::FailB}};
+  for (const auto& [name, fill] : cases) {
+    SCOPED_TRACE(name);
+    AdsTestScene scene(fill);
+    scene.Run(3.1);  // past network B's waterfall
+    AdOverlay::Close();
+    scene.Run(1.0 / 60);
+    Granted* coins = ReceiveCoins(scene);
+    scene.services->OnNetworkAAdsDidFinish("rewardedVideo", engine::ShowResult::Failed);
+    const bool fallback = fill == AdFillMode::Fill;
+    ASSERT_EQ(AdOverlay::IsShowing(), fallback);
+    if (fallback) {
+      EXPECT_EQ(AdOverlay::Showing()->network, "Network B");
+      scene.WatchFor(5);
+    }
+    EXPECT_EQ(coins->count, fallback ? 1 : 0);
+    EXPECT_EQ(scene.dispatcher->rewardedVideoType, Type::None);
+  }
+}
+
+TEST(ServicesManagerTest, ANetworkBVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
+  AdsTestScene scene(AdFillMode::Fill, AdNetworks::NetworkB, false);
+  scene.Settle();
+  Granted* coins = ReceiveCoins(scene);
+  ASSERT_TRUE(scene.services->RequestRewarded());
+  scene.WatchFor(4.9);
+  EXPECT_EQ(coins->count, 0);
+  EXPECT_EQ(scene.dispatcher->rewardedVideoType, Type::None);
+  EXPECT_EQ(AdsTestScene::LogLines("Reward Coins2x not earned"), 1);
+  scene.Run(1);
+  ASSERT_TRUE(scene.services->rewarded->IsLoaded()) << "without it no video would be left";
+  scene.dispatcher->rewardedVideoType = Type::Coins2x;
+  ASSERT_TRUE(scene.services->RequestRewarded());
+  scene.WatchFor(5);
+  EXPECT_EQ(coins->count, 1);
 }
 
 TEST(ServicesManagerTest, ANetworkBRewardGrantsAndLoadsTheNextVideo) {

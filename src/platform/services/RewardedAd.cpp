@@ -4,9 +4,13 @@ namespace engine {
 
 void RewardedAd::Show() {
   const bool shown = OpenOverlay(AdFormat::Rewarded, [this](bool watched) {
-    if (!watched) return;
+    if (watched) {
+      Post([this] {
+        if (auto call = onUserEarnedReward) call();
+      });
+    }
     Post([this] {
-      if (auto call = onUserEarnedReward) call();
+      if (auto call = onAdClosed) call();
     });
   });
   if (!shown) return;

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// A network-B rewarded video: the reward is earned once it has shown for 5 s; closed earlier, it
-/// earns nothing.
+/// earns nothing. Either way `onAdClosed` follows (after the reward, when earned).
 class RewardedAd final : public NetworkBAd {
  public:
   explicit RewardedAd(std::string adUnitId) : NetworkBAd(std::move(adUnitId), AdFormat::Rewarded) {}
@@ -19,6 +19,7 @@ class RewardedAd final : public NetworkBAd {
 
   std::function<void()> onAdOpening;
   std::function<void()> onUserEarnedReward;
+  std::function<void()> onAdClosed;
 };
 
 }  // namespace engine

@@ -277,6 +277,32 @@ TEST_F(AdNetworksTest, AutoWatchClosesEachAdOnceWatched) {
   EXPECT_FALSE(AdOverlay::IsShowing());
 }
 
+TEST_F(AdNetworksTest, ARewardedVideoSaysWhenItClosesAfterItsRewardIfEarned) {
+  struct Case {
+    const char* name;
+    double shownSeconds;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"watched to the end", 5, {"earned", "closed"}},
+      {"closed early", 4.9, {"closed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RewardedAd rewarded("r");
+    rewarded.onUserEarnedReward = [] { gEvents.push_back("earned"); };
+    rewarded.onAdClosed = [] { gEvents.push_back("closed"); };
+    rewarded.Load();
+    Run(1);
+    gEvents.clear();
+    rewarded.Show();
+    Run(c.shownSeconds);
+    AdOverlay::Close();
+    Run(1.0 / 60);
+    EXPECT_EQ(gEvents, c.events);
+  }
+}
+
 TEST_F(AdNetworksTest, AnAdThatGoesTakesItsCallbacksWithIt) {
   auto gone = std::make_unique<InterstitialAd>("i");
   Record(*gone, "gone");
