@@ -6,6 +6,7 @@
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "data/SettingsKeys.h"
+#include "menu/AppExitScript.h"
 #include "menu/MenuObjects.h"
 #include "menu/MenuRules.h"
 #include "menu/hintLoading.h"
@@ -15,7 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/services/Analytics.h"
@@ -128,7 +128,7 @@ void MainMenuController::BackKeyPressed() {
   if (transitionRunning_) return;
   // A message over the screen closes first.
   for (GameObject* message :
-       {exitConfirmPanel, unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel,
+       {unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel,
         insufficientDiamondsPanel, insufficientEnergyPanel, EnergyRefilledPanel,
         rewardedVideoNotAvailablePanel}) {
     if (Shown(message)) {
@@ -560,17 +560,7 @@ void MainMenuController::MoreApps() {
 }
 
 void MainMenuController::ExitApp() {
-  SetShown(exitConfirmPanel, !Shown(exitConfirmPanel));
-}
-
-void MainMenuController::ExitConfirmed() {
-  PlaySound(Button_Sound);
-  Application::Quit();
-}
-
-void MainMenuController::ExitCancelled() {
-  PlaySound(Button_Sound);
-  SetShown(exitConfirmPanel, false);
+  if (AppExitScript::instance) AppExitScript::instance->EscapePressed();
 }
 
 void MainMenuController::PlayClapSpund() {

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "data/EconomyManager.h"
+#include "menu/AppExitScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "rewards/AdsConfig.h"
 #include "rewards/RewardedAdsManager.h"
 #include "rewards/ServicesManager.h"
+#include "scenes/ExitPromptBuilder.h"
 
 void PlaceKeptSingletons(engine::World& world, GameEconomy* catalogue) {
   if (catalogue) {
@@ -27,4 +29,7 @@ void PlaceKeptSingletons(engine::World& world, GameEconomy* catalogue) {
     }
   }
   world.CreateObject("RewardedAdsManager")->AddComponent<RewardedAdsManager>();
+  // The prompt is drawn once and kept; the scene being built says what its back key does.
+  AppExitScript::sceneBack = nullptr;
+  if (!AppExitScript::instance) BuildExitPrompt(world);
 }

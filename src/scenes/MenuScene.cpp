@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/AppExitScript.h"
 #include "menu/LevelsStars.h"
 #include "menu/MainMenuController.h"
 #include "menu/PlayUIAnim.h"
@@ -294,7 +295,14 @@ void BuildFocus(World& w, MainMenuController* menu) {
   GameObject* layer = w.CreateObject("Focus");
   layer->AddComponent<Canvas>()->sortOrder = 20;
   auto* navigator = layer->AddComponent<FocusNavigator>();
-  navigator->onBack.AddListener([menu] { menu->BackKeyPressed(); });
+  // Escape reaches the exit prompt too; it counts one press once and asks the menu first.
+  navigator->onBack.AddListener([menu] {
+    if (AppExitScript::instance) {
+      AppExitScript::instance->BackPressed();
+    } else {
+      menu->BackKeyPressed();
+    }
+  });
   GameObject* ring = CreateUiObject("Focus Ring", layer, RectDef::At({0, 0}, {100, 100}));
   const RectDef edges[4] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, 6}, {}},
                             {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {}},
@@ -316,6 +324,12 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   World::BuildScope scope(world);
 
   PlaceKeptSingletons(world, catalogue);
+  // The menu's back key goes back one screen; on the main screen it opens the exit prompt.
+  AppExitScript::sceneBack = [] {
+    if (!MainMenuController::instance) return false;
+    MainMenuController::instance->BackKeyPressed();
+    return true;
+  };
 
   BuildHillside(world);
 
