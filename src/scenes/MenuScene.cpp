@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/ActivateOnEnable.h"
 #include "menu/AppExitScript.h"
 #include "menu/LevelsStars.h"
 #include "menu/MainMenuController.h"
@@ -245,6 +246,9 @@ const std::vector<std::string> kHints = {
     "Challenge levels count your flips at the finish line.",
 };
 
+// Seconds of game time between the loading panel and its tip (the menu runs at time scale 1).
+constexpr float kTipDelaySeconds = 0.6f;
+
 GameObject* BuildLoadingPanel(GameObject* mainmenu) {
   GameObject* panel = CreateUiObject("Loading", mainmenu, RectDef::Stretch());
   Image(panel, "Catch", RectDef::Stretch(), Color::Hex(0, 0));  // no presses reach the menu
@@ -258,6 +262,12 @@ GameObject* BuildLoadingPanel(GameObject* mainmenu) {
   hintLoading* hints = HintTip(panel, kHints);
   hints->hintsIndex = 0;
   hints->isLinear = true;
+  // The tip comes in once the fade has uncovered the panel, and types its first hint then.
+  GameObject* tip = &hints->hint_text->transform().parent()->gameObject();
+  tip->SetActive(false);
+  auto* entrance = panel->AddComponent<ActivateOnEnable>();
+  entrance->delaySec = kTipDelaySeconds;
+  entrance->objActibve = tip;
   panel->SetActive(false);
   return panel;
 }
