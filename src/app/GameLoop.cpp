@@ -24,6 +24,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/GeneratedArt.h"
 #include "platform/render/RenderPass.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/services/AdBannerDraw.h"
 #include "platform/services/AdOverlay.h"
 #include "platform/services/AdOverlayDraw.h"
@@ -137,6 +138,9 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
     Log::Line("render resolution " + std::to_string(width) + "x" + std::to_string(height));
     shown->SetRenderResolution(width, height);
   });
+  ScreenCapture::SetHandler([shown](ScreenCapture::Done done, Rect rect) {
+    shown->RequestCapture(std::move(done), rect);
+  });
 
   AdServer::Configure(std::move(ads));
   AdServer::AttachTo(world);
@@ -151,6 +155,7 @@ GameLoop::GameLoop(const GameLoopOptions& options) : options_(options) {}
 
 GameLoop::~GameLoop() {
   Screen::SetResolutionHandler({});
+  ScreenCapture::SetHandler({});
   pass_.reset();
   ui_.reset();
   world_.reset();

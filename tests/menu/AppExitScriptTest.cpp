@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "CaseNames.h"
@@ -232,6 +233,23 @@ TEST_F(ExitPromptRace, ThePromptIsDrawnAboveTheHud) {
 // --- Over the menu ---
 
 class ExitPromptMenu : public MenuSceneFixture {};
+
+// The prompt covers the menu: a tap on the Play button under it lands on the prompt, and the
+// keyboard's focus reaches only the prompt's buttons.
+TEST_F(ExitPromptMenu, ThePromptCoversTheMenu) {
+  loading::splashShownOnce = true;
+  LoadMenu();
+  Frames(2);
+  Tap("Exit");
+  ASSERT_TRUE(PromptShown());
+  Tap("Play Button");
+  RunFor(1);
+  EXPECT_TRUE(Shown("MMPanel"));
+  EXPECT_EQ(Events("MainMenuEvents", "ButtonClicked", "PlayButton"), 0);
+  std::set<std::string> reachable;
+  for (Button* b : FocusNavigator::Candidates(world)) reachable.insert(b->gameObject()->name);
+  EXPECT_EQ(reachable, (std::set<std::string>{"Btn_No", "Btn_Yes"}));
+}
 
 // A level chosen: behind the loading panel the back key opens nothing.
 TEST_F(ExitPromptMenu, NothingOpensWhileARaceLoads) {
