@@ -34,6 +34,8 @@ class AppExitScript final : public engine::Behaviour {
   void BackPressed();
   /// Opens the prompt (also the menu's exit button); not while a scene loads, nor twice.
   void EscapePressed();
+  /// True while the prompt is up: the screens under it take no keys.
+  static bool PromptOpen() { return instance && instance->PanelShowed; }
   /// Quits the game.
   void Btn_Yes();
   /// Closes the prompt; the time scale it found comes back on the next frame.

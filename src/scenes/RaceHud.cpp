@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/EconomyManager.h"
+#include "menu/AppExitScript.h"
 #include "menu/RotateLoading.h"
 #include "menu/hintLoading.h"
 #include "platform/audio/AudioSource.h"
@@ -239,6 +240,7 @@ class PanelKeys final : public Behaviour {
   std::vector<std::pair<Button*, SDL_Scancode>> bindings;
 
   void Update() override {
+    if (AppExitScript::PromptOpen()) return;  // its keys are the prompt's
     const Input& in = Input::Main();
     std::vector<SDL_Scancode> used;
     for (auto it = bindings.rbegin(); it != bindings.rend(); ++it) {

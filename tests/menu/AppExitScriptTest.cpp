@@ -189,6 +189,38 @@ TEST_F(ExitPromptRace, TheBackKeyPausesThenAsksAndNoKeepsThePause) {
   EXPECT_EQ(Time::timeScale(), 1);
 }
 
+// Under the prompt the pause panel's keys do nothing: P would resume the race behind it, M
+// would leave for the menu with the prompt still up.
+struct PanelKeyCase {
+  const char* name;
+  SDL_Scancode key;
+};
+void PrintTo(const PanelKeyCase& c, std::ostream* os) { *os << c.name; }
+const PanelKeyCase kPanelKeys[] = {
+    {"ResumeP", SDL_SCANCODE_P}, {"RestartR", SDL_SCANCODE_R}, {"MenuM", SDL_SCANCODE_M}};
+
+class ExitPromptRaceKeys : public ExitPromptRace,
+                           public ::testing::WithParamInterface<PanelKeyCase> {};
+
+TEST_P(ExitPromptRaceKeys, ThePausePanelsKeysWaitUnderThePrompt) {
+  Open(kSimpleRaceScene, 3);
+  Seconds(5);
+  PressEscape();
+  PressEscape();
+  ASSERT_TRUE(PromptShown());
+  Key(GetParam().key, true);
+  Frames(1);
+  Key(GetParam().key, false);
+  Seconds(3);
+  ASSERT_TRUE(loads.empty()) << "no scene load";
+  EXPECT_TRUE(PromptShown());
+  EXPECT_TRUE(Shown(ui().pausePanel));
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_FALSE(Shown(ui().loading)) << "not on the way out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ExitPromptRaceKeys, ::testing::ValuesIn(kPanelKeys), RowName());
+
 // A race that can't pause (the moments after the finish) gets the prompt over the running
 // world, which runs on after "No"; "Yes" quits from a race too.
 TEST_F(ExitPromptRace, OverARunningRaceNoResumesAndYesQuits) {
