@@ -128,9 +128,8 @@ void MainMenuController::BackKeyPressed() {
   if (transitionRunning_) return;
   // A message over the screen closes first.
   for (GameObject* message :
-       {unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel,
-        insufficientDiamondsPanel, insufficientEnergyPanel, EnergyRefilledPanel,
-        rewardedVideoNotAvailablePanel}) {
+       {unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel, insufficientDiamondsPanel,
+        insufficientEnergyPanel, EnergyRefilledPanel, rewardedVideoNotAvailablePanel}) {
     if (Shown(message)) {
       SetShown(message, false);
       return;

@@ -1,7 +1,6 @@
 #include "menu/hintLoading.h"
 
 #include "menu/AutoType.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

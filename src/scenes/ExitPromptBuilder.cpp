@@ -1,7 +1,11 @@
 #include "scenes/ExitPromptBuilder.h"
 
+#include <functional>
+
 #include "menu/AppExitScript.h"
 #include "menu/DelayEnableButton.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -28,6 +32,15 @@ void BuildExitPrompt(World& world) {
   World::BuildScope scope(world);
   GameObject* root = CreateCanvas({.name = "AppExitScript", .sortOrder = kPromptSortOrder});
   auto* prompt = root->AddComponent<AppExitScript>();
+  auto* speaker = root->AddComponent<AudioSource>();
+  speaker->SetPlayOnAwake(false);
+  // Each answer clicks, as the menu's buttons do.
+  auto answer = [speaker, click = AudioSystem::Clip("button")](std::function<void()> then) {
+    return [speaker, click, then] {
+      speaker->PlayOneShot(click);
+      then();
+    };
+  };
   GameObject* p = nullptr;
   GameObject* panel = Popup(root, "PanelBg", {860, 360}, &p);
   ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {800, 60}, {0, -60}), "QUIT RIDGEFLIP?", 48,
@@ -37,10 +50,10 @@ void BuildExitPrompt(World& world) {
         false);
   Button* yes = OnPress(PictureButton(p, "Btn_Yes", RectDef::At({0.5f, 0}, {250, 96}, {-150, 36}),
                                       "button_red", "QUIT", 38, nullptr),
-                        "Btn_Yes", [prompt] { prompt->Btn_Yes(); });
+                        "Btn_Yes", answer([prompt] { prompt->Btn_Yes(); }));
   OnPress(PictureButton(p, "Btn_No", RectDef::At({0.5f, 0}, {250, 96}, {150, 36}), "button_green",
                         "STAY", 38, nullptr),
-          "Btn_No", [prompt] { prompt->Btn_No(); });
+          "Btn_No", answer([prompt] { prompt->Btn_No(); }));
   auto* wait = panel->AddComponent<DelayEnableButton>();
   wait->NotNowButton = yes;
   wait->delay = kYesDelaySeconds;

@@ -9,11 +9,14 @@
 #include "CaseNames.h"
 #include "menu/AppExitScript.h"
 #include "menu/MenuSceneFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FocusNavigator.h"
 #include "race/HudFixture.h"
@@ -69,7 +72,9 @@ struct FoundScale {
   const char* name;
   float timeScale;
 };
-void PrintTo(const FoundScale& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FoundScale& c, std::ostream* os) {
+  *os << c.name;
+}
 const FoundScale kFoundScales[] = {{"RunningGame", 1}, {"PausedGame", 0}};
 
 class ExitPromptScale : public ExitPromptAlone, public ::testing::WithParamInterface<FoundScale> {};
@@ -121,6 +126,24 @@ TEST_F(ExitPromptAlone, ASecondPressClosesItAndOnePressCountsOnce) {
   EXPECT_TRUE(PromptShown());
   AppExitScript::instance->Btn_Yes();
   EXPECT_TRUE(Application::quitRequested());
+}
+
+// Each answer clicks, as the menu's buttons do.
+TEST(ExitPromptSound, EachAnswerClicks) {
+  AudioSystem audio{true};
+  World world;
+  AppExitScript::sceneBack = nullptr;
+  BuildExitPrompt(world);
+  world.Frame();
+  auto* speaker = AppExitScript::instance->gameObject()->GetComponent<AudioSource>();
+  ASSERT_NE(speaker, nullptr);
+  AppExitScript::instance->EscapePressed();
+  EXPECT_FALSE(speaker->isPlaying());
+  GameObject::Find("Btn_No")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_TRUE(speaker->isPlaying());
+  EXPECT_FALSE(PromptShown());
+  world.Frame();
+  EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(ExitPromptAlone, NeverOpensWhileASceneLoads) {
@@ -195,7 +218,9 @@ struct PanelKeyCase {
   const char* name;
   SDL_Scancode key;
 };
-void PrintTo(const PanelKeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PanelKeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 const PanelKeyCase kPanelKeys[] = {
     {"ResumeP", SDL_SCANCODE_P}, {"RestartR", SDL_SCANCODE_R}, {"MenuM", SDL_SCANCODE_M}};
 

@@ -15,7 +15,9 @@ struct NoticeCase {
   const char* name;
   GameObject* MainMenuController::*panel;
 };
-void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 const NoticeCase kNotices[] = {
     {"PurchaseSuccessful", &MainMenuController::purchaseSuccessfulCongrats},
     {"EnergyRefilled", &MainMenuController::EnergyRefilledPanel},

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "menu/MenuSceneFixture.h"
 #include "menu/AppExitScript.h"
 #include "menu/CaptureScreen.h"
 #include "menu/LOcalNotification.h"
+#include "menu/MenuSceneFixture.h"
 #include "rewards/RewardedAdsManager.h"
 #include "rewards/ServicesManager.h"
 #include "scenes/FlatGroundScene.h"
