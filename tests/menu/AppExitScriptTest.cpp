@@ -308,6 +308,23 @@ TEST_F(ExitPromptMenu, ThePromptCoversTheMenu) {
   EXPECT_EQ(reachable, (std::set<std::string>{"Btn_No", "Btn_Yes"}));
 }
 
+// A double click on the exit button lands its second click on "Yes": that one doesn't quit.
+TEST_F(ExitPromptMenu, YesWaitsAMomentSoADoubleClickDoesntQuit) {
+  loading::splashShownOnce = true;
+  LoadMenu();
+  Frames(2);
+  Tap("Exit");
+  Frames(1);
+  Tap("Btn_Yes");
+  RunFor(0.3);
+  Tap("Btn_Yes");
+  EXPECT_FALSE(Application::quitRequested());
+  EXPECT_TRUE(PromptShown());
+  RunFor(0.4);
+  Tap("Btn_Yes");
+  EXPECT_TRUE(Application::quitRequested());
+}
+
 // A level chosen: behind the loading panel the back key opens nothing.
 TEST_F(ExitPromptMenu, NothingOpensWhileARaceLoads) {
   loading::splashShownOnce = true;
