@@ -6,6 +6,7 @@
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "data/SettingsKeys.h"
+#include "menu/AppExitScript.h"
 #include "menu/MenuObjects.h"
 #include "menu/MenuRules.h"
 #include "menu/ShareScreenShot.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/services/Analytics.h"
@@ -135,9 +135,9 @@ void MainMenuController::BackKeyPressed() {
   if (transitionRunning_) return;
   // A message over the screen closes first.
   for (GameObject* message :
-       {exitConfirmPanel, unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel,
-        insufficientDiamondsPanel, insufficientEnergyPanel, EnergyRefilledPanel,
-        rewardedVideoNotAvailablePanel, allCoins2xCongrats}) {
+       {unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel, insufficientDiamondsPanel,
+        insufficientEnergyPanel, EnergyRefilledPanel, rewardedVideoNotAvailablePanel,
+        allCoins2xCongrats}) {
     if (Shown(message)) {
       SetShown(message, false);
       return;
@@ -567,17 +567,7 @@ void MainMenuController::MoreApps() {
 }
 
 void MainMenuController::ExitApp() {
-  SetShown(exitConfirmPanel, !Shown(exitConfirmPanel));
-}
-
-void MainMenuController::ExitConfirmed() {
-  PlaySound(Button_Sound);
-  Application::Quit();
-}
-
-void MainMenuController::ExitCancelled() {
-  PlaySound(Button_Sound);
-  SetShown(exitConfirmPanel, false);
+  if (AppExitScript::instance) AppExitScript::instance->EscapePressed();
 }
 
 void MainMenuController::PlayClapSpund() {

@@ -75,8 +75,6 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* FadePanel = nullptr;
   /// Seconds of game time between covering and uncovering.
   float fadePanelAnimationDelay = 0.5f;
-  /// The quit confirmation the exit button and the back key open on the main screen.
-  engine::GameObject* exitConfirmPanel = nullptr;
   /// The menu canvas, whose scaling follows the device.
   engine::CanvasScaler* mainCanvas = nullptr;
 
@@ -178,7 +176,7 @@ class MainMenuController final : public engine::Behaviour {
   void OnDestroy() override;
 
   /// The back key: closes the message on top, else goes back one screen along the back
-  /// buttons' path; on the main screen it asks to quit.
+  /// buttons' path; on the main screen it opens the exit prompt.
   void BackKeyPressed();
   /// True while a panel change is under way; presses that would start another are ignored.
   bool TransitionRunning() const { return transitionRunning_; }
@@ -207,11 +205,8 @@ class MainMenuController final : public engine::Behaviour {
   void RateUsClicked();
   void ShareClicked();
   void MoreApps();
-  /// Asks whether to quit.
+  /// Opens the exit prompt.
   void ExitApp();
-  /// The quit confirmation's answers.
-  void ExitConfirmed();
-  void ExitCancelled();
   void PlayClapSpund();
   void UnloadKaradoSub();
   void Kaamkabunloadkardo();

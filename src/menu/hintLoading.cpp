@@ -1,5 +1,6 @@
 #include "menu/hintLoading.h"
 
+#include "menu/AutoType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -10,6 +11,18 @@ namespace {
 constexpr float kHintSeconds = 3;
 
 }  // namespace
+
+void hintLoading::ShowHint(const std::string& hint) {
+  if (!hint_text) return;
+  // A typed hint types the new one from its first letter.
+  if (auto* typist = hint_text->GetComponent<AutoType>()) {
+    typist->story = hint;
+    typist->SetEnabled(false);
+    typist->SetEnabled(true);
+  } else if (auto* text = hint_text->GetComponent<engine::Text>()) {
+    text->text = hint;
+  }
+}
 
 engine::Sequence hintLoading::ShowHints() {
   using namespace engine;
@@ -22,9 +35,7 @@ engine::Sequence hintLoading::ShowHints() {
     }
     if (index >= 0 && index < int(hints.size())) {
       hintsIndex = index;
-      if (Text* text = hint_text ? hint_text->GetComponent<Text>() : nullptr) {
-        text->text = hints[size_t(index)];
-      }
+      ShowHint(hints[size_t(index)]);
     } else {
       hintsIndex = -1;
     }

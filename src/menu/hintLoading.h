@@ -14,7 +14,7 @@ class GameObject;
 class hintLoading final : public engine::Behaviour {
  public:
   std::vector<std::string> hints;
-  /// The object whose UI text shows the hint.
+  /// The object whose UI text shows the hint (typed out when it has an `AutoType`).
   engine::GameObject* hint_text = nullptr;
   /// The hint last shown; -1 after stepping past the last one.
   int hintsIndex = 0;
@@ -24,4 +24,7 @@ class hintLoading final : public engine::Behaviour {
   /// Changes the hint every 3 seconds until the panel's scene goes: in game time, or in real
   /// time while the game is paused (race screens show their loading panel paused).
   engine::Sequence ShowHints();
+
+ private:
+  void ShowHint(const std::string& hint);
 };

@@ -5,6 +5,7 @@
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "data/SettingsKeys.h"
+#include "menu/AppExitScript.h"
 #include "menu/MainMenuController.h"
 #include "menu/ShareScreenShot.h"
 #include "menu/hintLoading.h"
@@ -174,7 +175,7 @@ void UIController::Update() {
   // The keyboard and gamepad press the same operations as the on-screen buttons. The pause
   // key is the pause screen's own key; over any other panel it does nothing.
   engine::Input& in = engine::Input::Main();
-  if (in.PanelButtonDown("Pause")) {
+  if (in.PanelButtonDown("Pause") && !AppExitScript::PromptOpen()) {
     if (pausePanel && pausePanel->activeSelf()) {
       ResumeButton();
     } else if (!in.PanelHasFocus() && (!inGameUIPanel || inGameUIPanel->activeSelf())) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/GameEconomy.h"
+#include "menu/DisableMe.h"
 #include "menu/MainMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -531,4 +532,5 @@ void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEcon
   menu->purchaseSuccessfulCongrats =
       Message(mainmenu, "purchaseSuccessfulCongrats", "star", "PURCHASE SUCCESSFUL",
               "Your pack is in the garage.", "ClosePurchaseSuccessfulCongrats", nullptr);
+  menu->purchaseSuccessfulCongrats->AddComponent<DisableMe>()->time = menulook::kNoticeSeconds;
 }

@@ -4,12 +4,17 @@
 #include <string>
 
 #include "data/EconomyManager.h"
+#include "menu/AppExitScript.h"
+#include "menu/CaptureScreen.h"
+#include "menu/LOcalNotification.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "rewards/AdsConfig.h"
 #include "rewards/RewardedAdsManager.h"
 #include "rewards/ServicesManager.h"
+#include "scenes/CaptureScreenBuilder.h"
+#include "scenes/ExitPromptBuilder.h"
 
 void PlaceKeptSingletons(engine::World& world, GameEconomy* catalogue) {
   if (catalogue) {
@@ -27,4 +32,9 @@ void PlaceKeptSingletons(engine::World& world, GameEconomy* catalogue) {
     }
   }
   world.CreateObject("RewardedAdsManager")->AddComponent<RewardedAdsManager>();
+  // The prompt is drawn once and kept; the scene being built says what its back key does.
+  AppExitScript::sceneBack = nullptr;
+  if (!AppExitScript::instance) BuildExitPrompt(world);
+  if (!CaptureScreen::instance) BuildCaptureScreen(world);
+  world.CreateObject("LOcalNotification")->AddComponent<LOcalNotification>();
 }

@@ -13,24 +13,6 @@ using namespace menulook;
 
 namespace {
 
-void BuildExitConfirm(GameObject* mainmenu, MainMenuController* menu) {
-  GameObject* p = nullptr;
-  GameObject* confirm = Popup(mainmenu, "exitConfirmPanel", {860, 360}, &p);
-  ShadowedLabel(p, "Title", RectDef::At({0.5f, 1}, {800, 60}, {0, -60}), "QUIT RIDGEFLIP?", 48,
-                kGold);
-  Label(p, "Text", RectDef::At({0.5f, 0.5f}, {800, 50}, {0, 10}),
-        "Your progress is saved. See you on the ridge!", 28, kWhite, TextAnchor::MiddleCenter,
-        false);
-  OnPress(PictureButton(p, "Quit", RectDef::At({0.5f, 0}, {250, 96}, {-150, 36}), "button_red",
-                        "QUIT", 38, nullptr),
-          "ExitConfirmed", [menu] { menu->ExitConfirmed(); });
-  OnPress(PictureButton(p, "Stay", RectDef::At({0.5f, 0}, {250, 96}, {150, 36}), "button_green",
-                        "STAY", 38, nullptr),
-          "ExitCancelled", [menu] { menu->ExitCancelled(); });
-  confirm->SetActive(false);
-  menu->exitConfirmPanel = confirm;
-}
-
 // A round icon button with its caption below, its press named after `handler`.
 void ActionButton(GameObject* panel, const char* name, float x, Color face, const char* icon,
                   const char* caption, std::string handler, std::function<void()> onClick) {
@@ -78,5 +60,4 @@ void BuildMainScreen(GameObject* mainmenu, MainMenuController* menu) {
                [menu] { menu->ExitApp(); });
   BuildCoinVideoButton(mainmenu, panel, menu);
   menu->MMPanel = panel;
-  BuildExitConfirm(mainmenu, menu);
 }

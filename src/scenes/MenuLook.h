@@ -15,6 +15,10 @@ class Text;
 // the fade cover. Every menu screen builder draws with these.
 namespace menulook {
 
+// Seconds of game time a piece of good news (a purchase, a full energy gauge) stays up before it
+// goes by itself.
+inline constexpr float kNoticeSeconds = 2.5f;
+
 // A label with a dark drop shadow, for text over pictures and the sky.
 engine::Text* ShadowedLabel(engine::GameObject* parent, std::string name,
                             const engine::RectDef& def, std::string text, float size,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "menu/ActivateOnEnable.h"
+#include "menu/AppExitScript.h"
 #include "menu/LevelsStars.h"
 #include "menu/MainMenuController.h"
 #include "menu/PlayUIAnim.h"
@@ -245,6 +247,9 @@ const std::vector<std::string> kHints = {
     "Challenge levels count your flips at the finish line.",
 };
 
+// Seconds of game time between the loading panel and its tip (the menu runs at time scale 1).
+constexpr float kTipDelaySeconds = 0.6f;
+
 GameObject* BuildLoadingPanel(GameObject* mainmenu) {
   GameObject* panel = CreateUiObject("Loading", mainmenu, RectDef::Stretch());
   Image(panel, "Catch", RectDef::Stretch(), Color::Hex(0, 0));  // no presses reach the menu
@@ -258,6 +263,12 @@ GameObject* BuildLoadingPanel(GameObject* mainmenu) {
   hintLoading* hints = HintTip(panel, kHints);
   hints->hintsIndex = 0;
   hints->isLinear = true;
+  // The tip comes in once the fade has uncovered the panel, and types its first hint then.
+  GameObject* tip = &hints->hint_text->transform().parent()->gameObject();
+  tip->SetActive(false);
+  auto* entrance = panel->AddComponent<ActivateOnEnable>();
+  entrance->delaySec = kTipDelaySeconds;
+  entrance->objActibve = tip;
   panel->SetActive(false);
   return panel;
 }
@@ -295,7 +306,14 @@ void BuildFocus(World& w, MainMenuController* menu) {
   GameObject* layer = w.CreateObject("Focus");
   layer->AddComponent<Canvas>()->sortOrder = 20;
   auto* navigator = layer->AddComponent<FocusNavigator>();
-  navigator->onBack.AddListener([menu] { menu->BackKeyPressed(); });
+  // Escape reaches the exit prompt too; it counts one press once and asks the menu first.
+  navigator->onBack.AddListener([menu] {
+    if (AppExitScript::instance) {
+      AppExitScript::instance->BackPressed();
+    } else {
+      menu->BackKeyPressed();
+    }
+  });
   GameObject* ring = CreateUiObject("Focus Ring", layer, RectDef::At({0, 0}, {100, 100}));
   const RectDef edges[4] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, 6}, {}},
                             {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {}},
@@ -329,6 +347,12 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   World::BuildScope scope(world);
 
   PlaceKeptSingletons(world, catalogue);
+  // The menu's back key goes back one screen; on the main screen it opens the exit prompt.
+  AppExitScript::sceneBack = [] {
+    if (!MainMenuController::instance) return false;
+    MainMenuController::instance->BackKeyPressed();
+    return true;
+  };
 
   BuildHillside(world);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/EconomyManager.h"
+#include "menu/AppExitScript.h"
 #include "menu/DelayEnableButton.h"
 #include "menu/RotateLoading.h"
 #include "menu/ShareScreenShot.h"
@@ -242,6 +243,7 @@ class PanelKeys final : public Behaviour {
   std::vector<std::pair<Button*, SDL_Scancode>> bindings;
 
   void Update() override {
+    if (AppExitScript::PromptOpen()) return;  // its keys are the prompt's
     const Input& in = Input::Main();
     std::vector<SDL_Scancode> used;
     for (auto it = bindings.rbegin(); it != bindings.rend(); ++it) {

@@ -1,10 +1,12 @@
 #include "scenes/RaceScene.h"
 
+#include "menu/AppExitScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
@@ -87,6 +89,22 @@ GameObject* Effect(World& world, const char* name, Transform* parent,
   return o;
 }
 
+// A rider expects the back key to pause first: while the race could be paused it pauses, and
+// over the pause panel (or any other panel, or a race that can't pause) the exit prompt opens.
+// Behind the loading panel the race is already on its way out: the press is dropped.
+bool RaceBackPressed() {
+  UIController* ui = UIController::instance;
+  if (!ui) return false;
+  auto shown = [](const GameObject* o) { return o && o->activeInHierarchy(); };
+  if (shown(ui->loading)) return true;
+  if (shown(ui->pausePanel) || Input::Main().PanelHasFocus() ||
+      (ui->inGameUIPanel && !ui->inGameUIPanel->activeSelf())) {
+    return false;
+  }
+  ui->PauseButton();
+  return shown(ui->pausePanel);
+}
+
 }  // namespace
 
 void BuildRaceScene(World& world, int scene, const RaceSceneContent& content, LevelType mode) {
@@ -154,6 +172,7 @@ void BuildRaceScene(World& world, int scene, const RaceSceneContent& content, Le
   spawn->vehicle = &bike->transform();
 
   BuildRaceHud(world, *hud->GetComponent<UIController>(), *gm);
+  AppExitScript::sceneBack = RaceBackPressed;
 }
 
 void RegisterRaceScenes(World& world, const RaceSceneContent& content, LevelType mode) {

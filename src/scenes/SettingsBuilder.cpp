@@ -1,5 +1,6 @@
 #include <string>
 
+#include "menu/DisableMe.h"
 #include "menu/MainMenuController.h"
 #include "menu/StatusBarPanel.h"
 #include "platform/core/GameObject.h"
@@ -128,6 +129,7 @@ void BuildStatusBar(GameObject* mainmenu, MainMenuController* menu) {
                     "Refill for 1 gem, or wait: a point comes back every 20 minutes.");
   menu->EnergyRefilledPanel = EnergyMessage(mainmenu, menu, "EnergyRefilledPanel", "ENERGY FULL",
                                             "Your energy is full again. Ride on!");
+  menu->EnergyRefilledPanel->AddComponent<DisableMe>()->time = menulook::kNoticeSeconds;
   menu->rewardedVideoNotAvailablePanel =
       MessagePopup(mainmenu, "rewardedVideoNotAvailablePanel", "NO VIDEO",
                    "No video is ready right now. Try again in a moment.", "OK",

@@ -1,5 +1,6 @@
 #include "scenes/WidgetBuilders.h"
 
+#include "menu/AutoType.h"
 #include "menu/hintLoading.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Pictures.h"
@@ -81,6 +82,8 @@ hintLoading* HintTip(GameObject* panel, const std::vector<std::string>& hints) {
   Text* hintText =
       Label(tip->gameObject(), "Hint", RectDef::At({0, 0.5f}, {940, 50}, {110, 0}),
             hints.empty() ? "" : hints.front(), 28, kWhite, TextAnchor::MiddleLeft, false);
+  // Each hint types itself out, in real time, so also on a paused race's loading panel.
+  hintText->gameObject()->AddComponent<AutoType>()->story = hintText->text;
   GameObject* hintObject = CreateUiObject("Hints", panel, RectDef::Stretch());
   auto* rotation = hintObject->AddComponent<hintLoading>();
   rotation->hints = hints;

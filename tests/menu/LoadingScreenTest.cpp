@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/AutoType.h"
 #include "menu/PlayUIAnim.h"
 #include "menu/RotateLoading.h"
 #include "menu/hintLoading.h"
@@ -73,6 +74,24 @@ TEST_F(LoadingScreenTest, LinearHintsCycleEveryThreeSecondsOfGameOrRealTime) {
         << "time scale " << scale;
     EXPECT_EQ(hints->hintsIndex, 2);
   }
+}
+
+// A hint text that types itself gets each new hint typed from its first letter, also paused.
+TEST_F(LoadingScreenTest, ATypedHintTypesEachNewHintFromItsStart) {
+  Time::SetTimeScale(0);
+  hintLoading* hints = MakeHints({"First hint", "Second hint"}, true);
+  auto* typist = hints->hint_text->AddComponent<AutoType>();
+  typist->story = "First hint";
+  hints->StartCoroutine(hints->ShowHints());
+  RunFor(2.5);
+  EXPECT_EQ(text->text, "First hint");
+  RunFor(0.55);
+  EXPECT_EQ(typist->story, "Second hint");
+  EXPECT_LT(text->text.size(), 4u) << text->text;
+  EXPECT_EQ(text->text, std::string("Second hint").substr(0, text->text.size()));
+  RunFor(0.4);
+  EXPECT_EQ(text->text, "Second hint");
+  Time::SetTimeScale(1);
 }
 
 TEST_F(LoadingScreenTest, RandomHintsPickFromTheListAndAnEmptyListKeepsTheText) {

@@ -231,17 +231,19 @@ TEST_F(MainMenuControllerTest, TheBackKeyReturnsOneScreen) {
     EXPECT_TRUE(Shown(screen));
   }
   EXPECT_FALSE(Shown("ModesPanel"));
-  EXPECT_FALSE(Shown("exitConfirmPanel"));
+  EXPECT_FALSE(Shown("PanelBg"));
   PressBack();
   RunFor(1);
   EXPECT_TRUE(Shown("MMPanel")) << "the main screen is the first";
-  EXPECT_TRUE(Shown("exitConfirmPanel")) << "it asks to quit";
+  EXPECT_TRUE(Shown("PanelBg")) << "it asks to quit";
   PressBack();
-  EXPECT_FALSE(Shown("exitConfirmPanel"));
+  EXPECT_FALSE(Shown("PanelBg"));
+  EXPECT_TRUE(Shown("MMPanel")) << "the second press only closes the prompt";
   Tap("Exit");
-  ASSERT_TRUE(Shown("exitConfirmPanel"));
+  ASSERT_TRUE(Shown("PanelBg"));
   EXPECT_FALSE(Application::quitRequested());
-  Tap("Quit");
+  RunFor(1);  // "Yes" waits a moment, so a double click can't quit
+  Tap("Btn_Yes");
   EXPECT_TRUE(Application::quitRequested());
 }
 

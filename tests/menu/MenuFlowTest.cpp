@@ -215,7 +215,7 @@ TEST_F(MenuFlowTest, APanelChangeUnderWayIgnoresTheNextOne) {
     EXPECT_EQ(world.scenes().activeBuildIndex(), c.sceneAfter);
     if (c.sceneAfter != 0) continue;
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{c.screen});
-    EXPECT_FALSE(Shown("exitConfirmPanel"));
+    EXPECT_FALSE(Shown("PanelBg")) << "no exit prompt";
     EXPECT_FALSE(Shown("FadePanel")) << "uncovered";
     EXPECT_FALSE(MainMenuController::instance->TransitionRunning());
     EXPECT_EQ(Events("MainMenuEvents", "ButtonClicked", "PlayButton"), 1) << "the press taken";

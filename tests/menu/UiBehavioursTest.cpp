@@ -47,7 +47,9 @@ struct ScaleCase {
   const char* name;
   float timeScale;
 };
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 const ScaleCase kScales[] = {{"Running", 1}, {"Paused", 0}};
 
 class AutoTypeTest : public UiBehavioursTest, public ::testing::WithParamInterface<ScaleCase> {
@@ -147,8 +149,7 @@ TEST_P(DelayEnableButtonTest, TheButtonWaitsItsDelayInRealTime) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, DelayEnableButtonTest, ::testing::ValuesIn(kScales),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Scales, DelayEnableButtonTest, ::testing::ValuesIn(kScales), RowName());
 
 struct DisableCase {
   const char* name;
@@ -156,7 +157,9 @@ struct DisableCase {
   float timeScale;
   bool goneAfterTwoSeconds;
 };
-void PrintTo(const DisableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DisableCase& c, std::ostream* os) {
+  *os << c.name;
+}
 const DisableCase kDisableCases[] = {
     {"SwitchesOff", false, 1, true},
     {"Destroys", true, 1, true},
@@ -164,8 +167,7 @@ const DisableCase kDisableCases[] = {
     {"StaysWhilePausedEvenToBeDestroyed", true, 0, false},
 };
 
-class DisableMeTest : public UiBehavioursTest,
-                      public ::testing::WithParamInterface<DisableCase> {};
+class DisableMeTest : public UiBehavioursTest, public ::testing::WithParamInterface<DisableCase> {};
 
 // Game time: the notice goes after its time, and waits while the game is paused.
 TEST_P(DisableMeTest, GoesAfterItsTimeOfGameTime) {
@@ -280,7 +282,9 @@ struct EditorCase {
   bool first, second;
   const char* line;  // "" for none
 };
-void PrintTo(const EditorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EditorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 const EditorCase kEditorCases[] = {{"Neither", false, false, ""},
                                    {"First", true, false, "Function1"},
                                    {"Second", false, true, "Function2"},

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "menu/AppExitScript.h"
+#include "menu/CaptureScreen.h"
+#include "menu/LOcalNotification.h"
 #include "menu/MenuSceneFixture.h"
 #include "rewards/RewardedAdsManager.h"
 #include "rewards/ServicesManager.h"
@@ -24,6 +27,14 @@ TEST_F(KeptSingletons, TheMenuAndTheRaceShareOneOfEach) {
   EconomyManager* store = EconomyManager::instance;
   ServicesManager* ads = ServicesManager::instance;
   RewardedAdsManager* rewards = RewardedAdsManager::reward;
+  AppExitScript* prompt = AppExitScript::instance;
+  CaptureScreen* capture = CaptureScreen::instance;
+  LOcalNotification* notification = LOcalNotification::instanceNotification;
+  ASSERT_NE(prompt, nullptr);
+  ASSERT_NE(capture, nullptr);
+  ASSERT_NE(notification, nullptr);
+  EXPECT_EQ(notification->title, "notification title");
+  EXPECT_EQ(notification->content, "notification content");
   ASSERT_NE(store, nullptr);
   ASSERT_NE(ads, nullptr);
   ASSERT_NE(rewards, nullptr);
@@ -33,6 +44,12 @@ TEST_F(KeptSingletons, TheMenuAndTheRaceShareOneOfEach) {
     EXPECT_EQ(EconomyManager::instance, store) << "scene " << scene;
     EXPECT_EQ(ServicesManager::instance, ads) << "scene " << scene;
     EXPECT_EQ(RewardedAdsManager::reward, rewards) << "scene " << scene;
+    EXPECT_EQ(AppExitScript::instance, prompt) << "scene " << scene;
+    EXPECT_EQ(CaptureScreen::instance, capture) << "scene " << scene;
+    EXPECT_EQ(LOcalNotification::instanceNotification, notification) << "scene " << scene;
+    EXPECT_EQ(world.FindObjectsOfType<AppExitScript>().size(), 1u) << "scene " << scene;
+    EXPECT_EQ(world.FindObjectsOfType<CaptureScreen>().size(), 1u) << "scene " << scene;
+    EXPECT_EQ(world.FindObjectsOfType<LOcalNotification>().size(), 1u) << "scene " << scene;
     EXPECT_EQ(world.FindObjectsOfType<EconomyManager>().size(), 1u) << "scene " << scene;
     EXPECT_EQ(world.FindObjectsOfType<ServicesManager>().size(), 1u) << "scene " << scene;
     EXPECT_EQ(world.FindObjectsOfType<RewardedAdsManager>().size(), 1u) << "scene " << scene;

@@ -61,7 +61,8 @@ TEST_F(MenuButtonsTest, ButtonsCarryTheirHandlersAndArguments) {
       {"MULTIPLAYER", "SelectModeButton", 2},
       {"Level 30", "StartMission_FromLevelSelection", 30},
       {"Graphics HIGH", "SelectGraphicsSetting", 2},
-      {"Quit", "ExitConfirmed", {}},
+      {"Btn_Yes", "Btn_Yes", {}},
+      {"Btn_No", "Btn_No", {}},
       {"Cantbuypanelgems OK", "CantBuyPanelGemsOK", {}},
   };
   loading::splashShownOnce = true;

@@ -36,6 +36,8 @@ class SceneManager {
   /// The active scene's build index, or -1 before any load.
   int activeBuildIndex() const { return activeIndex_; }
   const std::string& activeName() const;
+  /// True from a load request until its scene is built.
+  bool loading() const { return pendingIndex_ >= 0 || async_ != nullptr; }
   /// Called after each load with the new build index.
   std::function<void(int)> sceneLoaded;
 
