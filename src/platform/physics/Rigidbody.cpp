@@ -76,14 +76,20 @@ void Rigidbody::CreateBody() {
   def.angularDamping = angularDrag;
   def.fixedRotation = freezeRotation;
   def.gravityScale = useGravity ? 1.0f : 0.0f;
-  def.allowSleep = sleepingAllowed;
+  def.allowSleep = MaySleep();
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = physics_->box2d().CreateBody(&def);
   startVelocity_ = {};
   startAngularVelocity_ = 0;
-  applied_ = {mass, centerOfMass, useGravity, isKinematic, freezeRotation, sleepingAllowed};
+  applied_ = {mass, centerOfMass, useGravity, isKinematic, freezeRotation};
   massDirty_ = true;
   ReadPose();
+}
+
+bool Rigidbody::MaySleep() const {
+  // A kinematic body goes only where it is moved: at rest it sleeps, costing nothing a step,
+  // and moving it, or anything touching it, wakes it, so nothing it does changes.
+  return sleepingAllowed || isKinematic;
 }
 
 void Rigidbody::ReadPose() {
@@ -221,6 +227,7 @@ void Rigidbody::SyncSettingsAndPose() {
   if (useGravity != applied_.useGravity) {
     applied_.useGravity = useGravity;
     body_->SetGravityScale(useGravity ? 1.0f : 0.0f);
+    body_->SetAwake(true);  // a sleeping body would float on
   }
   body_->SetLinearDamping(drag);
   body_->SetAngularDamping(angularDrag);
@@ -229,10 +236,7 @@ void Rigidbody::SyncSettingsAndPose() {
     body_->SetFixedRotation(freezeRotation);
     massDirty_ = true;
   }
-  if (sleepingAllowed != applied_.sleepingAllowed) {
-    applied_.sleepingAllowed = sleepingAllowed;
-    body_->SetSleepingAllowed(sleepingAllowed);
-  }
+  if (MaySleep() != body_->IsSleepingAllowed()) body_->SetSleepingAllowed(MaySleep());
   if (mass != applied_.mass || centerOfMass != applied_.centerOfMass) massDirty_ = true;
 
   // A script moved the transform: the body jumps there, keeping its velocity. The angle keeps

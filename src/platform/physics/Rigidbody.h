@@ -49,6 +49,7 @@ class Rigidbody final : public Behaviour {
   /// Centre of mass in the body's local axes, metres; empty: taken from the colliders.
   std::optional<Vec2> centerOfMass;
   /// Whether the body may fall asleep at rest (off: a resting vehicle answers every push at once).
+  /// A kinematic body always may: it moves only when moved, and moving it wakes it.
   bool sleepingAllowed = false;
 
   /// Velocity, metres per second.
@@ -65,7 +66,7 @@ class Rigidbody final : public Behaviour {
   Vec2 worldCenterOfMass() const;
   /// The velocity of a world point moving with the body, metres per second.
   Vec2 GetPointVelocity(Vec2 worldPoint) const;
-  /// Whether the body sleeps (only when `sleepingAllowed`).
+  /// Whether the body sleeps (only when `sleepingAllowed` or kinematic).
   bool IsSleeping() const;
   void WakeUp();
 
@@ -103,7 +104,6 @@ class Rigidbody final : public Behaviour {
     bool useGravity = true;
     bool isKinematic = false;
     bool freezeRotation = false;
-    bool sleepingAllowed = false;
   };
 
   void SyncSettingsAndPose();
@@ -113,6 +113,7 @@ class Rigidbody final : public Behaviour {
   void AfterStep();
   void CreateBody();
   void ReadPose();
+  bool MaySleep() const;
   float CentralInertia() const;  // kg·m² about the centre of mass
 
   PhysicsWorld* physics_ = nullptr;
