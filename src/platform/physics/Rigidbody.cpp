@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeFrame.h"
 
@@ -95,6 +96,14 @@ bool Rigidbody::MaySleep() const {
 void Rigidbody::ReadPose() {
   syncedPosition_ = transform().position().xy();
   syncedAngle_ = transform().eulerAngles().z;
+  syncedStamp_ = PoseStamp();
+}
+
+Rigidbody::Stamp Rigidbody::PoseStamp() const {
+  // Versions only grow, so their sum up the chain changes whenever any pose on the way does.
+  uint64_t sum = 0;
+  for (const Transform* t = &transform(); t; t = t->parent()) sum += t->poseVersion();
+  return {sum, gameObject()->world().hierarchyVersion()};
 }
 
 Vec2 Rigidbody::velocity() const {
@@ -241,6 +250,10 @@ void Rigidbody::SyncSettingsAndPose() {
 
   // A script moved the transform: the body jumps there, keeping its velocity. The angle keeps
   // counting whole turns, so joint limits stay true.
+  // Working the world pose out takes a turn per level: skipped while no pose on the way changed.
+  Stamp stamp = PoseStamp();
+  if (stamp == syncedStamp_) return;
+  syncedStamp_ = stamp;
   Vec2 p = transform().position().xy();
   float a = transform().eulerAngles().z;
   if (p != syncedPosition_ || a != syncedAngle_) {
@@ -335,7 +348,7 @@ void Rigidbody::AfterStep() {
     body_->SetAngularVelocity(0);
     kinematicMoving_ = false;
   }
-  if (!body_->IsAwake() && body_->GetType() == b2_dynamicBody) return;  // asleep: it stood still
+  if (!body_->IsAwake()) return;  // asleep: it stood still
   Transform& t = transform();
   b2Vec2 p = body_->GetPosition();
   t.SetPosition({p.x, p.y, t.position().z});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -122,6 +123,12 @@ class Rigidbody final : public Behaviour {
   bool massDirty_ = true;
   Vec2 syncedPosition_;  // the transform's pose as last written or read
   float syncedAngle_ = 0;
+  struct Stamp {
+    uint64_t poses = 0, hierarchy = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp PoseStamp() const;
+  Stamp syncedStamp_{~uint64_t(0), 0};  // of the pose last written or read
   Vec2 startVelocity_;  // set before the body exists
   float startAngularVelocity_ = 0;
   // Gathered pushes: linear in N and N·s, angular in N·m and N·m·s, velocity changes in m/s and
