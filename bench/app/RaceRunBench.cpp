@@ -13,9 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A whole Simple level ridden headless by the demo driver, start to result screen, as the
-// runner does it; `simulationSpeed` is game seconds per wall second of the whole run.
-void BM_HeadlessSimpleLevel(benchmark::State& state) {
+// A whole level ridden headless by the demo driver, start to result screen, as the runner does
+// it; `simulationSpeed` is game seconds per wall second of the race (its report's figure).
+// Arguments: mode (0 Simple, 1 Challange, 2 Multiplayer) and level. Run it pinned to one core
+// (taskset -c N); the median of the repetitions is the figure to quote.
+void BM_HeadlessRace(benchmark::State& state) {
   fs::path dir = fs::temp_directory_path() / "ridgeflip-race-bench";
   fs::path report = dir / "report.json";
   double gameSeconds = 0, wallSeconds = 0;
@@ -24,8 +26,9 @@ void BM_HeadlessSimpleLevel(benchmark::State& state) {
     fs::remove_all(dir);
     CommandLineResult parsed = ParseCommandLine(
         {"--headless", "--seed", "1", "--data-dir", dir.string(), "--content-dir",
-         (fs::path(RIDGEFLIP_SOURCE_DIR) / "content").string(), "--mode", "0", "--level",
-         std::to_string(state.range(0)), "--autopilot", "--report", report.string()});
+         (fs::path(RIDGEFLIP_SOURCE_DIR) / "content").string(), "--mode",
+         std::to_string(state.range(0)), "--level", std::to_string(state.range(1)), "--autopilot",
+         "--report", report.string()});
     engine::Random::InitState(1);
     GameFiles files;
     if (!OpenGameFiles(parsed.options, files).empty()) {
@@ -46,6 +49,19 @@ void BM_HeadlessSimpleLevel(benchmark::State& state) {
   state.counters["simulationSpeed"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
   fs::remove_all(dir);
 }
-BENCHMARK(BM_HeadlessSimpleLevel)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Simple 3 (a short level: the vehicle's own cost), Simple 10, and the slowest of each mode:
+// Simple 30 and Multiplayer 26 (long levels full of planks and boxes, each ending in a crash),
+// Challange 20 (a crash early on, then the rider's ragdoll until the race is called off).
+BENCHMARK(BM_HeadlessRace)
+    ->ArgNames({"mode", "level"})
+    ->Args({0, 3})
+    ->Args({0, 10})
+    ->Args({0, 30})
+    ->Args({1, 20})
+    ->Args({2, 26})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "race/FinishLineTrigger.h"
 #include "race/fuelRefill.h"
 #include "track/ActiveSwitch.h"
+#include "track/DistantBodiesSleep.h"
 #include "track/TrackSegment.h"
 
 using engine::Color;
@@ -447,6 +448,7 @@ engine::Prefab SegmentBuilder::Template(std::shared_ptr<const SegmentDescription
             ts->checkPointNameRef = kCheckpointName;
             ts->endpointNameRef = kEndPointName;
             ts->instantFuelTank = FuelCan();
+            root.AddComponent<DistantBodiesSleep>();
 
             GameObject* terrain = Child(root, TrackSegment::kTerrainChildName, {}, s.z);
             for (size_t i = 0; i < s.ground.size(); ++i) {

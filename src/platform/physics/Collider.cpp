@@ -99,6 +99,7 @@ void Collider::Sync() {
   }
   if (moved) {
     staticBody_->SetTransform(ToB2(position), angle * kDeg2Rad);
+    WakeWhatOverlaps();
     applied_.position = position;
     applied_.angle = angle;
   }
@@ -129,6 +130,7 @@ void Collider::Rebuild(Rigidbody* body) {
     body_ = body;
     body->massDirty_ = true;
     target = body->body_;
+    target->SetAwake(true);  // a new shape meets what it overlaps at once
     pose.Set(ToB2(position), angle * kDeg2Rad);
   } else {
     b2BodyDef def;
@@ -147,6 +149,21 @@ void Collider::Rebuild(Rigidbody* body) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   ShapeFrame frame(*target, def, pose, scale, fixtures_);
   CreateShapes(frame);
+}
+
+void Collider::WakeWhatOverlaps() {
+  // Box2D leaves two resting things apart, so a sleeping body this moved into would never feel it.
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (b2Fixture* f = staticBody_->GetFixtureList(); f; f = f->GetNext()) {
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      physics_->box2d().QueryAABB(&waker, f->GetAABB(child));
+    }
+  }
 }
 
 void Collider::DestroyFixtures() {

@@ -69,6 +69,7 @@ class Collider : public Behaviour {
   void Sync();
   void Rebuild(Rigidbody* body);
   void DestroyFixtures();
+  void WakeWhatOverlaps();  // the static body's
   void Refilter();
   void PoseInBody(Rigidbody* body, Vec2& position, float& angle, Vec2& scale);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeFrame.h"
 
@@ -76,19 +77,33 @@ void Rigidbody::CreateBody() {
   def.angularDamping = angularDrag;
   def.fixedRotation = freezeRotation;
   def.gravityScale = useGravity ? 1.0f : 0.0f;
-  def.allowSleep = sleepingAllowed;
+  def.allowSleep = MaySleep();
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = physics_->box2d().CreateBody(&def);
   startVelocity_ = {};
   startAngularVelocity_ = 0;
-  applied_ = {mass, centerOfMass, useGravity, isKinematic, freezeRotation, sleepingAllowed};
+  applied_ = {mass, centerOfMass, useGravity, isKinematic, freezeRotation};
   massDirty_ = true;
   ReadPose();
+}
+
+bool Rigidbody::MaySleep() const {
+  // A kinematic body goes only where it is moved: at rest it sleeps, costing nothing a step,
+  // and moving it, or anything touching it, wakes it, so nothing it does changes.
+  return sleepingAllowed || isKinematic;
 }
 
 void Rigidbody::ReadPose() {
   syncedPosition_ = transform().position().xy();
   syncedAngle_ = transform().eulerAngles().z;
+  syncedStamp_ = PoseStamp();
+}
+
+Rigidbody::Stamp Rigidbody::PoseStamp() const {
+  // Versions only grow, so their sum up the chain changes whenever any pose on the way does.
+  uint64_t sum = 0;
+  for (const Transform* t = &transform(); t; t = t->parent()) sum += t->poseVersion();
+  return {sum, gameObject()->world().hierarchyVersion()};
 }
 
 Vec2 Rigidbody::velocity() const {
@@ -221,6 +236,7 @@ void Rigidbody::SyncSettingsAndPose() {
   if (useGravity != applied_.useGravity) {
     applied_.useGravity = useGravity;
     body_->SetGravityScale(useGravity ? 1.0f : 0.0f);
+    body_->SetAwake(true);  // a sleeping body would float on
   }
   body_->SetLinearDamping(drag);
   body_->SetAngularDamping(angularDrag);
@@ -229,14 +245,15 @@ void Rigidbody::SyncSettingsAndPose() {
     body_->SetFixedRotation(freezeRotation);
     massDirty_ = true;
   }
-  if (sleepingAllowed != applied_.sleepingAllowed) {
-    applied_.sleepingAllowed = sleepingAllowed;
-    body_->SetSleepingAllowed(sleepingAllowed);
-  }
+  if (MaySleep() != body_->IsSleepingAllowed()) body_->SetSleepingAllowed(MaySleep());
   if (mass != applied_.mass || centerOfMass != applied_.centerOfMass) massDirty_ = true;
 
   // A script moved the transform: the body jumps there, keeping its velocity. The angle keeps
   // counting whole turns, so joint limits stay true.
+  // Working the world pose out takes a turn per level: skipped while no pose on the way changed.
+  Stamp stamp = PoseStamp();
+  if (stamp == syncedStamp_) return;
+  syncedStamp_ = stamp;
   Vec2 p = transform().position().xy();
   float a = transform().eulerAngles().z;
   if (p != syncedPosition_ || a != syncedAngle_) {
@@ -331,7 +348,7 @@ void Rigidbody::AfterStep() {
     body_->SetAngularVelocity(0);
     kinematicMoving_ = false;
   }
-  if (!body_->IsAwake() && body_->GetType() == b2_dynamicBody) return;  // asleep: it stood still
+  if (!body_->IsAwake()) return;  // asleep: it stood still
   Transform& t = transform();
   b2Vec2 p = body_->GetPosition();
   t.SetPosition({p.x, p.y, t.position().z});

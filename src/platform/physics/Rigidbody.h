@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -49,6 +50,7 @@ class Rigidbody final : public Behaviour {
   /// Centre of mass in the body's local axes, metres; empty: taken from the colliders.
   std::optional<Vec2> centerOfMass;
   /// Whether the body may fall asleep at rest (off: a resting vehicle answers every push at once).
+  /// A kinematic body always may: it moves only when moved, and moving it wakes it.
   bool sleepingAllowed = false;
 
   /// Velocity, metres per second.
@@ -65,7 +67,7 @@ class Rigidbody final : public Behaviour {
   Vec2 worldCenterOfMass() const;
   /// The velocity of a world point moving with the body, metres per second.
   Vec2 GetPointVelocity(Vec2 worldPoint) const;
-  /// Whether the body sleeps (only when `sleepingAllowed`).
+  /// Whether the body sleeps (only when `sleepingAllowed` or kinematic).
   bool IsSleeping() const;
   void WakeUp();
 
@@ -103,7 +105,6 @@ class Rigidbody final : public Behaviour {
     bool useGravity = true;
     bool isKinematic = false;
     bool freezeRotation = false;
-    bool sleepingAllowed = false;
   };
 
   void SyncSettingsAndPose();
@@ -113,6 +114,7 @@ class Rigidbody final : public Behaviour {
   void AfterStep();
   void CreateBody();
   void ReadPose();
+  bool MaySleep() const;
   float CentralInertia() const;  // kg·m² about the centre of mass
 
   PhysicsWorld* physics_ = nullptr;
@@ -121,6 +123,12 @@ class Rigidbody final : public Behaviour {
   bool massDirty_ = true;
   Vec2 syncedPosition_;  // the transform's pose as last written or read
   float syncedAngle_ = 0;
+  struct Stamp {
+    uint64_t poses = 0, hierarchy = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp PoseStamp() const;
+  Stamp syncedStamp_{~uint64_t(0), 0};  // of the pose last written or read
   Vec2 startVelocity_;  // set before the body exists
   float startAngularVelocity_ = 0;
   // Gathered pushes: linear in N and N·s, angular in N·m and N·m·s, velocity changes in m/s and
