@@ -33,7 +33,7 @@ TEST(ShareRunTest, TheResultScreensShareWritesTheCardAndItsText) {
   TestFolder folder;
   const fs::path temporary = folder / "tmp", pictures = folder / "pictures";
   fs::create_directories(temporary);
-  setenv("TMPDIR", temporary.c_str(), 1);
+  setenv("XDG_CACHE_HOME", temporary.c_str(), 1);
   setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
   std::ofstream(folder / "share.play") << "6.5 press PlayButton\n"
                                           "7.5 press equipCharacterItembuttonclicked\n"
@@ -45,7 +45,7 @@ TEST(ShareRunTest, TheResultScreensShareWritesTheCardAndItsText) {
                                           "55.5 quit\n";
   GameRun run = RunGame("--headless --seed 1 --data-dir '" + (folder / "data").string() +
                         "' --play '" + (folder / "share.play").string() + "' --autopilot");
-  unsetenv("TMPDIR");
+  unsetenv("XDG_CACHE_HOME");
   unsetenv("XDG_PICTURES_DIR");
   ASSERT_EQ(run.status, 0) << run.out;
 
@@ -57,7 +57,7 @@ TEST(ShareRunTest, TheResultScreensShareWritesTheCardAndItsText) {
   }
   EXPECT_EQ(offer, "X2") << run.out;
 
-  const std::string card = Contents(temporary / "shared img.png");
+  const std::string card = Contents(temporary / "ridgeflip" / "shared img.png");
   ASSERT_GT(card.size(), 24u);
   EXPECT_EQ(card.substr(1, 3), "PNG");
   EXPECT_EQ(HeaderNumber(card, 16), 1280);

@@ -36,6 +36,16 @@ fs::path DefaultPersistentPath() {
   return {};
 }
 
+fs::path DefaultCachePath() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && fs::path(xdg).is_absolute()) {
+    return fs::path(xdg) / "ridgeflip";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".cache" / "ridgeflip";
+  }
+  return {};
+}
+
 // The folder itself is the player's alone (0700); the folders above it are as usual.
 void EnsureFolder(const fs::path& path) {
   std::error_code error;
@@ -70,7 +80,11 @@ void Paths::SetContentPath(const fs::path& path) {
 
 fs::path Paths::TemporaryPath() {
   PathState& s = State();
-  if (!s.temporary.empty()) return s.temporary;
+  if (s.temporary.empty()) s.temporary = DefaultCachePath();
+  if (!s.temporary.empty()) {
+    EnsureFolder(s.temporary);
+    return s.temporary;
+  }
   std::error_code error;
   return fs::temp_directory_path(error);
 }

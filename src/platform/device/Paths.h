@@ -17,7 +17,9 @@ class Paths {
   static std::filesystem::path ContentPath();
   /// Uses this folder for the authored content.
   static void SetContentPath(const std::filesystem::path& path);
-  /// A folder for throwaway files.
+  /// The player's own folder for throwaway files: $XDG_CACHE_HOME/ridgeflip, else
+  /// ~/.cache/ridgeflip (created, mode 0700), so nobody else can take a file's name there first;
+  /// the system's temporary folder only when HOME is unset.
   static std::filesystem::path TemporaryPath();
   /// Uses this folder for throwaway files.
   static void SetTemporaryPath(const std::filesystem::path& path);

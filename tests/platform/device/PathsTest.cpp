@@ -60,6 +60,32 @@ TEST(PathsTest, WithoutHomeThereIsNoPersistentFolderRatherThanASharedOne) {
   Paths::Reset();
 }
 
+TEST(PathsTest, ThrowawayFilesGoToThePlayersOwnCacheFolder) {
+  TestFolder folder;
+  Paths::Reset();
+  {
+    ScopedEnv xdg("XDG_CACHE_HOME", (folder / "cache").c_str());
+    EXPECT_EQ(Paths::TemporaryPath(), folder / "cache" / "ridgeflip");
+    EXPECT_EQ(fs::status(folder / "cache" / "ridgeflip").permissions() & fs::perms::all,
+              fs::perms::owner_all);
+  }
+  Paths::Reset();
+  {
+    ScopedEnv xdg("XDG_CACHE_HOME", nullptr);
+    ScopedEnv home("HOME", folder.Path().c_str());
+    EXPECT_EQ(Paths::TemporaryPath(), folder / ".cache" / "ridgeflip");
+  }
+  Paths::Reset();
+  {
+    ScopedEnv xdg("XDG_CACHE_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    ScopedEnv tmp("TMPDIR", (folder / "shared").c_str());
+    fs::create_directories(folder / "shared");
+    EXPECT_EQ(Paths::TemporaryPath(), folder / "shared");
+  }
+  Paths::Reset();
+}
+
 TEST(PathsTest, ThePersistentFolderIsThePlayersAlone) {
   TestFolder folder;
   Paths::SetPersistentDataPath(folder / "share" / "ridgeflip");
