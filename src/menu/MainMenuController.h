@@ -19,6 +19,7 @@ class ScrollRect;
 class Text;
 class UiImage;
 }  // namespace engine
+class DailyRewared;
 
 /// One attribute bar of the vehicle screen: the attribute's name and a bar whose fill shows its
 /// value (0 to 1).
@@ -74,6 +75,8 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* FadePanel = nullptr;
   /// Seconds of game time between covering and uncovering.
   float fadePanelAnimationDelay = 0.5f;
+  /// The daily reward, on the main screen's button.
+  DailyRewared* dailyReward = nullptr;
   /// The quit confirmation the exit button and the back key open on the main screen.
   engine::GameObject* exitConfirmPanel = nullptr;
   /// The menu canvas, whose scaling follows the device.

@@ -75,6 +75,7 @@ void BuildMainScreen(GameObject* mainmenu, MainMenuController* menu) {
                [menu] { menu->PrivacyPolicy(); });
   ActionButton(panel, "Exit", 400, Color::Hex(0xe8412c), "close", "EXIT", "ExitApp",
                [menu] { menu->ExitApp(); });
+  BuildDailyRewardButton(panel, menu);
   menu->MMPanel = panel;
   BuildExitConfirm(mainmenu, menu);
 }

@@ -326,7 +326,7 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   speaker->SetPlayOnAwake(false);
   menu->Button_Sound = AudioSystem::Clip("button");
   menu->play_ButtonSound = AudioSystem::Clip("star");
-  menu->ClapSound = AudioSystem::Clip("star");
+  menu->ClapSound = AudioSystem::Clip("clap");
   BuildMusic(world, menu);
   menu->openAddress = [menu](const std::string& address) {
     const std::string configured[] = {menu->moreAddress, menu->rateAddress,
@@ -347,6 +347,7 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   BuildLevelLists(mainmenu, menu);
   BuildStatusBar(mainmenu, menu);
   BuildSettingsPanel(mainmenu, menu);
+  BuildDailyRewardPanel(mainmenu, menu, catalogue);
   menu->FadePanel = FadeCover(mainmenu, "FadePanel");
   menu->loading = BuildLoadingPanel(mainmenu);
   RevealCover(mainmenu);
