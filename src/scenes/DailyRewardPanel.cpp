@@ -121,7 +121,8 @@ void CoinCelebration(GameObject* mainmenu, DailyRewared* daily) {
 
 void BuildDailyRewardButton(GameObject* mainScreen, MainMenuController* menu) {
   GameObject* holder = CreateUiObject("dailyrewardButton", mainScreen,
-                                      RectDef::At({0, 0.5f}, {210, 210}, {70, -20}));
+                                      // Pivot in the middle: the pulse swells it about its centre.
+                                      {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {210, 210}, {175, -20}});
   auto* pulse = holder->AddComponent<TweenAnimation>();
   pulse->from = {1, 1, 1};
   pulse->to = {1.09f, 1.09f, 1};
