@@ -9,8 +9,10 @@
 #include "menu/MenuSceneFixture.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/LocalClock.h"
+#include "platform/services/AdTestLoop.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAnimation.h"
+#include "rewards/AdsTestScene.h"
 #include "rewards/DailyRewared.h"
 #include "rewards/RewardedAdsManager.h"
 
@@ -241,6 +243,79 @@ TEST_F(DailyRewaredTest, WithoutAVideoTheNoVideoPanelShowsAndNothingIsPending) {
   Tap("videoNotAvail OK");
   Frames(1);
   EXPECT_FALSE(Shown("videoNotAvail"));
+  EXPECT_TRUE(Shown("Claim")) << "the gift still waits";
+}
+
+// With the ad service of a test build whose networks fill every request, its ads loaded.
+class DailyRewaredVideoTest : public DailyRewaredTest {
+ protected:
+  void SetUp() override {
+    DailyRewaredTest::SetUp();
+    const AdsConfig config = TestAdsConfig(AdNetworks::NetworkA);
+    engine::AdServerSettings settings = config.ServerSettings(engine::AdFillMode::Fill);
+    settings.loadSecondsMin = settings.loadSecondsMax = 1;
+    settings.capSeconds = settings.graceSeconds = 0;
+    engine::AdServer::Configure(settings);
+    engine::AdServer::AttachTo(world);
+    engine::World::BuildScope scope(world);
+    world.CreateObject("ServicesManager")->AddComponent<ServicesManager>()->Configure(config);
+  }
+  void TearDown() override {
+    engine::AdOverlay::Reset();
+    DailyRewaredTest::TearDown();
+  }
+  // Into the menu, past the first loads and the app-open ad.
+  DailyRewared& EnterMenuWithAds() {
+    DailyRewared& daily = EnterMenu();
+    ::RunFor(world, 1.2);
+    engine::AdOverlay::Close();
+    ::RunFor(world, 0.1);
+    return daily;
+  }
+  // The showing video watched to its end, and what that brings delivered.
+  void WatchVideo() {
+    ASSERT_TRUE(engine::AdOverlay::IsShowing());
+    ::RunFor(world, engine::AdOverlay::kRewardAfterSeconds + 0.1);
+    engine::AdOverlay::Close();
+    ::RunFor(world, 0.1);
+  }
+};
+
+TEST_F(DailyRewaredVideoTest, TheDoublingVideoPaysTheDayOnceAndIsNotOfferedAgain) {
+  DailyRewared& daily = EnterMenuWithAds();
+  OpenPanel();
+  Tap("Double Reward");
+  Frames(1);
+  WatchVideo();
+  EXPECT_EQ(Coins(), 200) << "Day 1's 100 coins, doubled";
+  EXPECT_EQ(Stored(SettingsKeys::kachifir), 1);
+  EXPECT_FALSE(Shown("dailyRewardPanel"));
+  // The same day neither a video nor the claim button pays again.
+  daily.ShowReward();
+  EXPECT_FALSE(engine::AdOverlay::IsShowing()) << "no video for a day already paid";
+  EXPECT_FALSE(Shown("videoNotAvail"));
+  daily.ClaimDailyReward(false);
+  EXPECT_EQ(Coins(), 200);
+  // The next day's video pays the next gift.
+  LocalClock::Advance(kDay);
+  EnterMenuWithAds();
+  OpenPanel();
+  Tap("Double Reward");
+  Frames(1);
+  WatchVideo();
+  EXPECT_EQ(Coins(), 200 + 400);
+}
+
+TEST_F(DailyRewaredVideoTest, ASkippedVideoPaysNothing) {
+  EnterMenuWithAds();
+  OpenPanel();
+  Tap("Double Reward");
+  Frames(1);
+  ASSERT_TRUE(engine::AdOverlay::IsShowing());
+  ::RunFor(world, 2);
+  engine::AdOverlay::Close();
+  ::RunFor(world, 0.1);
+  EXPECT_EQ(Coins(), 0);
   EXPECT_TRUE(Shown("Claim")) << "the gift still waits";
 }
 
