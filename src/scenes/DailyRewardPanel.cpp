@@ -122,7 +122,7 @@ void CoinCelebration(GameObject* mainmenu, DailyRewared* daily) {
 void BuildDailyRewardButton(GameObject* mainScreen, MainMenuController* menu) {
   GameObject* holder = CreateUiObject("dailyrewardButton", mainScreen,
                                       // Pivot in the middle: the pulse swells it about its centre.
-                                      {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {210, 210}, {175, -20}});
+                                      {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {236, 196}, {158, -30}});
   auto* pulse = holder->AddComponent<TweenAnimation>();
   pulse->from = {1, 1, 1};
   pulse->to = {1.09f, 1.09f, 1};
@@ -148,8 +148,8 @@ void BuildDailyRewardButton(GameObject* mainScreen, MainMenuController* menu) {
   OnPress(AddButton(face->gameObject(), face, nullptr), "OpenDailyRewardPanel",
           [daily] { daily->OpenDailyRewardPanel(); });
   GameObject* f = face->gameObject();
-  GiftBox(f, RectDef::At({0.5f, 1}, {104, 96}, {0, -18}));
-  ShadowedLabel(f, "Caption", RectDef::At({0.5f, 0}, {200, 32}, {0, 64}), "DAILY GIFT", 26, kWhite,
+  GiftBox(f, RectDef::At({0.5f, 1}, {90, 84}, {0, -14}));
+  ShadowedLabel(f, "Caption", RectDef::At({0.5f, 0}, {220, 32}, {0, 64}), "DAILY GIFT", 26, kWhite,
                 2);
   UiImage* pill = Decor(f, "Timer Back", RectDef::At({0.5f, 0}, {186, 44}, {0, 14}),
                         Color::Hex(0x05070d, 0.55f), nullptr, 22);
@@ -158,7 +158,7 @@ void BuildDailyRewardButton(GameObject* mainScreen, MainMenuController* menu) {
   // The highlight: a badge at the button's corner while a gift waits.
   UiImage* badge =
       Decor(daily->buttonTimerText->gameObject(), "Highlight",
-            RectDef::At({1, 1}, {50, 50}, {24, 170}), Color::Hex(0xe8412c), nullptr, 25);
+            RectDef::At({1, 1}, {50, 50}, {30, 146}), Color::Hex(0xe8412c), nullptr, 25);
   Label(badge->gameObject(), "Mark", RectDef::Stretch(), "!", 34, kWhite);
   badge->gameObject()->SetActive(false);
 }
