@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenToggle.h"
 #include "race/IngameTrials.h"
+#include "rewards/DailyRewared.h"
 #include "rewards/RewardedAdsManager.h"
 #include "rewards/ServicesManager.h"
 
@@ -137,7 +138,8 @@ void MainMenuController::BackKeyPressed() {
   for (GameObject* message :
        {unlockModeWarning, congratsChallangePanel, comingSoonMapsPanel, insufficientDiamondsPanel,
         insufficientEnergyPanel, EnergyRefilledPanel, rewardedVideoNotAvailablePanel,
-        allCoins2xCongrats}) {
+        allCoins2xCongrats, dailyReward ? dailyReward->videoNotAvail : nullptr,
+        dailyReward ? dailyReward->dailyRewardPanel : nullptr}) {
     if (Shown(message)) {
       SetShown(message, false);
       return;

@@ -20,6 +20,7 @@ class ScrollRect;
 class Text;
 class UiImage;
 }  // namespace engine
+class DailyRewared;
 
 /// One attribute bar of the vehicle screen: the attribute's name and a bar whose fill shows its
 /// value (0 to 1).
@@ -75,6 +76,8 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* FadePanel = nullptr;
   /// Seconds of game time between covering and uncovering.
   float fadePanelAnimationDelay = 0.5f;
+  /// The daily reward, on the main screen's button.
+  DailyRewared* dailyReward = nullptr;
   /// The menu canvas, whose scaling follows the device.
   engine::CanvasScaler* mainCanvas = nullptr;
 

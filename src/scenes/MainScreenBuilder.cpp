@@ -59,5 +59,6 @@ void BuildMainScreen(GameObject* mainmenu, MainMenuController* menu) {
   ActionButton(panel, "Exit", 400, Color::Hex(0xe8412c), "close", "EXIT", "ExitApp",
                [menu] { menu->ExitApp(); });
   BuildCoinVideoButton(mainmenu, panel, menu);
+  BuildDailyRewardButton(panel, menu);
   menu->MMPanel = panel;
 }

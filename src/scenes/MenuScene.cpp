@@ -363,7 +363,7 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   speaker->SetPlayOnAwake(false);
   menu->Button_Sound = AudioSystem::Clip("button");
   menu->play_ButtonSound = AudioSystem::Clip("star");
-  menu->ClapSound = AudioSystem::Clip("star");
+  menu->ClapSound = AudioSystem::Clip("clap");
   BuildMusic(world, menu);
   menu->openAddress = [menu](const std::string& address) {
     const std::string configured[] = {menu->moreAddress, menu->rateAddress,
@@ -385,6 +385,7 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   BuildStatusBar(mainmenu, menu);
   BuildSettingsPanel(mainmenu, menu);
   BuildShareNotice(world, canvas);
+  BuildDailyRewardPanel(mainmenu, menu, catalogue);
   menu->FadePanel = FadeCover(mainmenu, "FadePanel");
   menu->loading = BuildLoadingPanel(mainmenu);
   RevealCover(mainmenu);

@@ -169,8 +169,11 @@ TEST_F(PlayRunTest, ShotWritesTheFrame) {
 }
 
 TEST_F(PlayRunTest, KeysAndClicksReachTheMenu) {
-  // A click on the Play button (its centre), then Escape backs out of the rider's screen.
-  GameRun run = Play("6.5 click 640 430\n8 buttons\n8.5 key Escape tap\n10 buttons\n10 quit\n");
+  // A click on the Play button (its centre), then Escape backs out of the rider's screen. The
+  // daily reward opens by itself on a first run: closed first, it lets the click through.
+  GameRun run = Play(
+      "6.4 press CloseDailyRewardPanel\n6.5 click 640 430\n8 buttons\n8.5 key Escape tap\n"
+      "10 buttons\n10 quit\n");
   ASSERT_EQ(run.status, 0);
   std::vector<nlohmann::json> lines = Lines(run.out);
   bool ridersAt8 = false, playAt10 = false;

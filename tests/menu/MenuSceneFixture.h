@@ -10,6 +10,7 @@
 
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
+#include "data/SettingsKeys.h"
 #include "menu/MainMenuController.h"
 #include "menu/loading.h"
 #include "platform/core/GameObject.h"
@@ -54,6 +55,8 @@ class MenuSceneFixture : public ::testing::Test {
     EconomyManager earlier;
     earlier.Game_Eco = &catalogue;
     earlier.Load();
+    // That run's menu has opened the daily reward by itself already.
+    engine::Settings::Set(SettingsKeys::FirstDailyReward, 1);
     world.scenes().Register(0, "Menu", [this](engine::World& w) { BuildMenuScene(w, &catalogue); });
     for (int index : {1, 2}) {
       world.scenes().Register(index, "Race", [index](engine::World& w) {

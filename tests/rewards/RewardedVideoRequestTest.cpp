@@ -1,8 +1,7 @@
-#include "rewards/RewardedVideoRequest.h"
-
 #include <gtest/gtest.h>
 
 #include "rewards/AdsTestScene.h"
+#include "rewards/RewardedVideoRequest.h"
 
 namespace {
 
