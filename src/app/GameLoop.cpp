@@ -95,6 +95,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   if (!loop->display_) return nullptr;
   ReadFrameCap(*loop->display_);
   loop->frameTimesFile_ = OpenFrameTimesFile();
+  loop->memoryTrace_ = MemoryTrace::FromEnvironment();
   // Headless, only a capture draws: without one the pictures would never be seen.
   if (!options.headless || !options.screenshot.empty() || options.capturesFrames) {
     AddGeneratedArt(loop->display_->pictures());
@@ -213,6 +214,7 @@ int GameLoop::Run(const std::function<bool()>& finished) {
       if (frameTimesFile_) *frameTimesFile_ << wallMs << '\n';
     }
     audio_->Update(Time::unscaledDeltaTime());
+    if (memoryTrace_) memoryTrace_->Sample(Time::unscaledTime(), world_->scenes().activeName());
     double cpuNow = ThreadCpuMs();
     frameCpuMs_.Add(cpuNow - cpuMark);
     cpuMark = cpuNow;

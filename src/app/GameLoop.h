@@ -8,6 +8,7 @@
 
 #include "app/FrameTimes.h"
 
+#include "platform/device/MemoryTrace.h"
 #include "platform/services/AdServer.h"
 
 struct GameEconomy;
@@ -81,4 +82,5 @@ class GameLoop {
   FrameTimes frameWallMs_;
   // With RIDGEFLIP_FRAME_TIMES=FILE, each shown frame's wall milliseconds, one a line.
   std::unique_ptr<std::ofstream> frameTimesFile_;
+  std::unique_ptr<engine::MemoryTrace> memoryTrace_;
 };

@@ -16,7 +16,6 @@
 #include "menu/loading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/Music.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -293,8 +292,8 @@ void BuildMusic(World& w, MainMenuController* menu) {
   auto* music = w.CreateObject("Music")->AddComponent<AudioSource>();
   music->SetLoop(true);
   music->SetVolume(0.5f);
-  menu->menuSound = synth::Music(1);
-  menu->characterSelectionSound = synth::Music(0);
+  menu->menuSound = AudioSystem::Clip("music-2");
+  menu->characterSelectionSound = AudioSystem::Clip("music-1");
   music->SetClip(menu->menuSound);
   music->SetPlayOnAwake(true);
   menu->mainAudioSC = music;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -151,7 +152,7 @@ void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   const AudioClip& clip = *v.clip;
   const int length = clip.Frames();
   const int channels = clip.channels;
-  const float* data = clip.samples.data();
+  const std::int16_t* data = clip.samples.data();
   const double step = double(v.pitch) * clip.sampleRate / outputRate;
   // The position is worked out afresh from where this pass began (and from each wrap), not summed
   // frame by frame: it carries no growing error, and a skip can jump straight to it.
@@ -191,15 +192,16 @@ void Mixer::PlayVoice(Voice& v, float* out, int frames, float gainStep) {
   for (int f = 0; f < frames; ++f) {
     gain = Glide(gain, v.targetGain, gainStep);
     if constexpr (kSounding) {
+      const float toUnit = gain / AudioClip::kFullScale;
       const int i = int(position);
       const float frac = float(position - i);
       // The frame after the last is the first when looping, the last itself otherwise.
       const int next = i + 1 < length ? i + 1 : (v.loop ? 0 : i);
       for (int c = 0; c < kOutputChannels; ++c) {
         const int src = channels == 2 ? c : 0;
-        const float a = data[i * channels + src];
-        const float b = data[next * channels + src];
-        out[f * kOutputChannels + c] += (a + (b - a) * frac) * gain;
+        const float a = float(data[i * channels + src]);
+        const float b = float(data[next * channels + src]);
+        out[f * kOutputChannels + c] += (a + (b - a) * frac) * toUnit;
       }
     }
     if (v.state == VoiceState::Stopping && gain <= 0.0f) {

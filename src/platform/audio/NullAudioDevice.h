@@ -37,7 +37,7 @@ class NullAudioDevice final : public AudioDevice {
   void Advance(double seconds) override;
 
   /// Sounds the record keeps: the oldest go first.
-  static constexpr size_t kRecorded = 4096;
+  static constexpr size_t kRecorded = 256;
   /// The sounds started so far, in order (the latest `kRecorded`).
   const std::deque<PlayedSound>& Played() const { return played; }
   /// Forgets the record.

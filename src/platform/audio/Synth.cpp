@@ -242,7 +242,7 @@ std::shared_ptr<const AudioClip> MakeClip(std::string name, int channels, int fr
     clip->silentFrames = frames;
   } else {
     assert(samples.size() == std::size_t(frames) * std::size_t(channels));
-    clip->samples = std::move(samples);
+    clip->SetSamples(samples);
   }
   return clip;
 }

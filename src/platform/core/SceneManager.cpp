@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -84,6 +85,7 @@ void SceneManager::LoadNow(int index) {
     World::BuildScope scope(world_);
     e->builder(world_);
   }
+  ReturnFreedMemory();  // the old scene's pages, now free
   if (sceneLoaded) sceneLoaded(index);
 }
 

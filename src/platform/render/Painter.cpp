@@ -109,6 +109,10 @@ struct Painter::Cache::State {
 Painter::Cache::Cache() : state_(std::make_shared<State>()) {}
 Painter::Cache::~Cache() = default;
 
+int Painter::Cache::pictures() const {
+  return int(bool(state_->picture)) + int(bool(state_->settled)) + int(bool(state_->spare));
+}
+
 struct Painter::Impl {
   explicit Impl(SDL_Renderer* r) : renderer(r), glyphs(r) {}
 
@@ -559,8 +563,11 @@ void Painter::DrawPicture(Cache::State& cache) {
 void Painter::BeginFrame() {
   for (const std::weak_ptr<Cache::State>& weak : impl_->unsettled) {
     std::shared_ptr<Cache::State> cache = weak.lock();
-    if (cache && cache->drawn && cache->picture)
-      cache->settled = Settled(*cache->picture, std::move(cache->spare));
+    if (!cache || !cache->drawn || !cache->picture) continue;
+    cache->settled = Settled(*cache->picture, std::move(cache->spare));
+    // Once copied, the picture drawn into is only needed again for a change: a still group
+    // keeps one picture, not two.
+    if (cache->settled) cache->picture.reset();
   }
   impl_->unsettled.clear();
 }

@@ -102,6 +102,8 @@ class Painter {
     ~Cache();
     Cache(const Cache&) = delete;
     Cache& operator=(const Cache&) = delete;
+    /// Pictures it holds: one once its group has settled.
+    int pictures() const;
 
    private:
     friend class Painter;

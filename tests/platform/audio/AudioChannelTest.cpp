@@ -9,11 +9,14 @@
 namespace engine {
 namespace {
 
+// Clips keep 16-bit samples: a few of their steps apart is the same sound.
+constexpr float kStored = 3.0f / AudioClip::kFullScale;
+
 std::shared_ptr<const AudioClip> Constant(const char* name, float value, int frames) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   clip->sampleRate = 1000;
-  clip->samples.assign(std::size_t(frames), value);
+  clip->SetSamples(std::vector<float>(std::size_t(frames), value));
   return clip;
 }
 
@@ -40,7 +43,7 @@ TEST_F(AudioChannelTest, PlayRestartsTheClipButOneShotsOverlap) {
   channel.PlayOneShot(coin, 0.5f);
   EXPECT_EQ(mixer.PlayingVoices(), 3);
   for (int i = 0; i < 10; ++i) MixOne();  // the replaced voice fades out first
-  EXPECT_NEAR(MixOne(), 0.1f + 0.2f + 0.1f, 1e-6);
+  EXPECT_NEAR(MixOne(), 0.1f + 0.2f + 0.1f, kStored);
   channel.Stop();
   EXPECT_FALSE(channel.IsPlaying());
   EXPECT_EQ(mixer.PlayingVoices(), 0);
@@ -61,7 +64,7 @@ TEST_F(AudioChannelTest, VolumeAndPitchFollowIntoPlayingSounds) {
   channel.SetVolume(0.5f);
   channel.SetPitch(2.0f);
   for (int i = 0; i < 10; ++i) MixOne();
-  EXPECT_NEAR(MixOne(), 0.4f * 0.5f + 0.4f * 0.25f, 1e-6);
+  EXPECT_NEAR(MixOne(), 0.4f * 0.5f + 0.4f * 0.25f, kStored);
   EXPECT_NEAR(channel.Time(), 0.022, 1e-9);
   EXPECT_FLOAT_EQ(channel.Volume(), 0.5f);
   channel.SetVolume(7.0f);

@@ -13,7 +13,7 @@ std::shared_ptr<const AudioClip> Tone(const char* name, int frames = 48000) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   clip->sampleRate = 48000;
-  clip->samples.assign(std::size_t(frames), 0.1f);
+  clip->SetSamples(std::vector<float>(std::size_t(frames), 0.1f));
   return clip;
 }
 

@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// Clips keep 16-bit samples: a few of their steps apart is the same sound.
+constexpr float kStored = 3.0f / AudioClip::kFullScale;
+
 // At 1000 frames per second a ramp clip sample i holds i / 1000, so the output shows exactly
 // which clip position each output frame came from.
 constexpr int kRate = 1000;
@@ -19,7 +22,9 @@ std::shared_ptr<const AudioClip> Ramp(int frames, int rate = kRate) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = "ramp";
   clip->sampleRate = rate;
-  for (int i = 0; i < frames; ++i) clip->samples.push_back(float(i) / 1000.0f);
+  std::vector<float> values;
+  for (int i = 0; i < frames; ++i) values.push_back(float(i) / 1000.0f);
+  clip->SetSamples(values);
   return clip;
 }
 
@@ -133,7 +138,7 @@ TEST(Mixer, PitchAndClipRateSetThePlaybackRate) {
     Mixer mixer(kRate);
     VoiceId id = mixer.Play(Ramp(1000, c.clipRate), {1.0f, c.pitch, false});
     std::vector<float> head = Left(mixer, 11);
-    EXPECT_NEAR(head[10], c.sampleAt10, 1e-6);
+    EXPECT_NEAR(head[10], c.sampleAt10, kStored);
     EXPECT_EQ(11 + FramesUntilSilent(mixer, id), c.expectedFrames);
   }
 }
@@ -143,8 +148,8 @@ TEST(Mixer, PitchChangesWhilePlaying) {
   VoiceId id = mixer.Play(Ramp(1000), {});
   Left(mixer, 100);
   mixer.SetPitch(id, 2.0f);
-  EXPECT_NEAR(Left(mixer, 1)[0], 0.100f, 1e-6);
-  EXPECT_NEAR(Left(mixer, 1)[0], 0.102f, 1e-6);
+  EXPECT_NEAR(Left(mixer, 1)[0], 0.100f, kStored);
+  EXPECT_NEAR(Left(mixer, 1)[0], 0.102f, kStored);
   EXPECT_NEAR(mixer.PlaybackTime(id), 0.104, 1e-9);
 }
 
@@ -169,7 +174,7 @@ TEST(Mixer, VolumeChangeGlidesToItsTarget) {
   Mixer mixer(48000);
   auto dc = std::make_shared<AudioClip>();
   dc->sampleRate = 48000;
-  dc->samples.assign(48000, 0.5f);
+  dc->SetSamples(std::vector<float>(48000, 0.5f));
   VoiceId id = mixer.Play(dc, {1.0f, 1.0f, true});
   Left(mixer, 10);
   mixer.SetVolume(id, 0.0f);
@@ -186,9 +191,9 @@ TEST(Mixer, OneShotsOfOneClipOverlapAndSum) {
   Left(mixer, 100);
   mixer.Play(clip, {});
   std::vector<float> out = Left(mixer, 1);
-  EXPECT_NEAR(out[0], 0.100f + 0.000f, 1e-6);
+  EXPECT_NEAR(out[0], 0.100f + 0.000f, kStored);
   out = Left(mixer, 1);
-  EXPECT_NEAR(out[0], 0.101f + 0.001f, 1e-6);
+  EXPECT_NEAR(out[0], 0.101f + 0.001f, kStored);
   EXPECT_EQ(mixer.PlayingVoices(), 2);
 }
 
@@ -196,7 +201,7 @@ TEST(Mixer, LoopingWrapsToTheStart) {
   Mixer mixer(kRate);
   VoiceId id = mixer.Play(Ramp(100), {1.0f, 1.0f, true});
   std::vector<float> out = Left(mixer, 250);
-  for (int i = 0; i < 250; ++i) EXPECT_NEAR(out[i], float(i % 100) / 1000.0f, 1e-6) << i;
+  for (int i = 0; i < 250; ++i) EXPECT_NEAR(out[i], float(i % 100) / 1000.0f, kStored) << i;
   EXPECT_TRUE(mixer.IsPlaying(id));
   EXPECT_NEAR(mixer.PlaybackTime(id), 0.050, 1e-9);
   mixer.SetLoop(id, false);
@@ -207,7 +212,7 @@ TEST(Mixer, StopFadesOutInsteadOfCutting) {
   Mixer mixer(48000);
   auto dc = std::make_shared<AudioClip>();
   dc->sampleRate = 48000;
-  dc->samples.assign(48000, 0.5f);
+  dc->SetSamples(std::vector<float>(48000, 0.5f));
   VoiceId id = mixer.Play(dc, {1.0f, 1.0f, true});
   Left(mixer, 10);
   mixer.Stop(id);
@@ -229,7 +234,7 @@ TEST(Mixer, StaleIdsDoNotReachAReusedVoice) {
   mixer.SetVolume(old, 0.0f);
   EXPECT_TRUE(mixer.IsPlaying(fresh));
   EXPECT_FALSE(mixer.IsPlaying(old));
-  EXPECT_NEAR(Left(mixer, 2)[1], 0.001f, 1e-6);
+  EXPECT_NEAR(Left(mixer, 2)[1], 0.001f, kStored);
 }
 
 TEST(Mixer, RefusesWhenEveryVoiceIsBusy) {
@@ -246,23 +251,23 @@ TEST(Mixer, KeepsStereoChannelsAndSpreadsMono) {
   auto stereo = std::make_shared<AudioClip>();
   stereo->sampleRate = kRate;
   stereo->channels = 2;
-  stereo->samples = {0.25f, -0.5f, 0.25f, -0.5f};
+  stereo->SetSamples({0.25f, -0.5f, 0.25f, -0.5f});
   auto mono = std::make_shared<AudioClip>();
   mono->sampleRate = kRate;
-  mono->samples = {0.125f, 0.125f};
+  mono->SetSamples({0.125f, 0.125f});
   mixer.Play(stereo, {});
   mixer.Play(mono, {});
   float out[2];
   mixer.Mix(out, 1);
-  EXPECT_FLOAT_EQ(out[0], 0.375f);
-  EXPECT_FLOAT_EQ(out[1], -0.375f);
+  EXPECT_NEAR(out[0], 0.375f, kStored);
+  EXPECT_NEAR(out[1], -0.375f, kStored);
 }
 
 TEST(Mixer, ClampsTheSumAndBadSettings) {
   Mixer mixer(kRate);
   auto loud = std::make_shared<AudioClip>();
   loud->sampleRate = kRate;
-  loud->samples.assign(10, 0.9f);
+  loud->SetSamples(std::vector<float>(10, 0.9f));
   mixer.Play(loud, {});
   mixer.Play(loud, {5.0f, 1.0f, false});  // volume above 1 counts as 1
   VoiceId id = mixer.Play(Ramp(1000), {1.0f, 100.0f, false});

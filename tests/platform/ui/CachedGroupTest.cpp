@@ -139,4 +139,16 @@ TEST_F(CachedGroupTest, AStillGroupLooksTheSameFromItsPictureAndAChangeShowsAtOn
   EXPECT_GT(LargestDifference(plain, changed), 100);
 }
 
+TEST_F(CachedGroupTest, AStillGroupKeepsOnePictureAndDrawsAChangeIntoAFreshOne) {
+  for (int frame = 0; frame < 8; ++frame) Frame();
+  EXPECT_EQ(group->cache.pictures(), 1) << "the copy shown, not the picture drawn into";
+  label->text = "GO";
+  for (int frame = 0; frame < 8; ++frame) Frame();
+  EXPECT_EQ(group->cache.pictures(), 1);
+  Image settled = Frame();
+  const int settledCalls = gl.painter->drawCallsLastFrame();
+  EXPECT_LE(LargestDifference(Uncached(), settled), 2) << "the change settled as it looks";
+  EXPECT_LT(settledCalls, gl.painter->drawCallsLastFrame()) << "shown from its picture";
+}
+
 }  // namespace
