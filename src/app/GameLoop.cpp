@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
+#include "app/LaunchTime.h"
 #include "app/SaveNotice.h"
 #include "data/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
@@ -205,6 +207,14 @@ int GameLoop::Run(const std::function<bool()>& finished) {
     if (display_->framesShown() != shownBefore) {
       double wallMs = display_->lastFrameSeconds() * 1e3;
       frameWallMs_.Add(wallMs);
+      if (shownBefore == 0) {
+        // The start-up figure (scripts/peer-compare reads it): from the launch to the first
+        // picture on screen.
+        char line[80];
+        std::snprintf(line, sizeof line, "first frame shown %.1f ms after launch",
+                      MillisecondsSinceLaunch());
+        Log::Line(line);
+      }
       if (frameTimesFile_) *frameTimesFile_ << wallMs << '\n';
     }
     audio_->Update(Time::unscaledDeltaTime());
