@@ -13,7 +13,6 @@
 #include "menu/loading.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/Music.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -41,6 +40,7 @@
 #include "scenes/GarageScreens.h"
 #include "scenes/KeptSingletons.h"
 #include "scenes/MenuLook.h"
+#include "scenes/MenuMusic.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/Scenery.h"
 #include "scenes/WidgetBuilders.h"
@@ -281,10 +281,7 @@ void BuildMusic(World& w, MainMenuController* menu) {
   auto* music = w.CreateObject("Music")->AddComponent<AudioSource>();
   music->SetLoop(true);
   music->SetVolume(0.5f);
-  menu->menuSound = synth::Music(1);
-  menu->characterSelectionSound = synth::Music(0);
-  music->SetClip(menu->menuSound);
-  music->SetPlayOnAwake(true);
+  music->gameObject()->AddComponent<MenuMusic>()->menu = menu;  // the songs, once made
   menu->mainAudioSC = music;
   menu->musicAudioSource = music;
 }
