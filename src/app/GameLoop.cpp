@@ -80,7 +80,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
     ads = ReadAdsConfig(AdsConfigFilePath())
               .ServerSettings(options.adFill.value_or(AdFillMode::Fill));
     if (options.catalogue) {
-      auto models = LoadVehicleContent(Paths::ContentPath());
+      auto models = options.models ? options.models : LoadVehicleContent(Paths::ContentPath());
       ads.promotions = HousePromotions(*options.catalogue, models->vehicles, models->riders);
     }
   } catch (const ContentError& e) {
