@@ -43,6 +43,7 @@
 #include "scenes/MenuMusic.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/Scenery.h"
+#include "scenes/SplashSkip.h"
 #include "scenes/WidgetBuilders.h"
 
 using namespace engine;
@@ -195,6 +196,7 @@ GameObject* BuildSplash(GameObject* mainmenu) {
   GameObject* splash = CreateCanvas({.name = "Splash", .sortOrder = 10});
   auto* boot = splash->AddComponent<loading>();
   boot->Mainmenu = mainmenu;
+  splash->AddComponent<SplashSkip>()->splash = boot;
 
   GameObject* backdrop = CreateUiObject("Backdrop", splash, RectDef::Stretch());
   Gradient(backdrop, Color::Hex(0x151a3d), Color::Hex(0xf0955b), 24);
