@@ -1,6 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
-#include <SDL_thread.h>
+#include <SDL.h>
 
 #include <chrono>
 
@@ -18,9 +18,16 @@ AudioSystem::AudioSystem(bool headless)
       headless(headless),
       previous(current) {
   if (!headless) {
-    opening = std::async(std::launch::async, [] {
+    std::promise<bool> cardFound;
+    found = cardFound.get_future();
+    opening = std::async(std::launch::async, [cardFound = std::move(cardFound)]() mutable {
       Opened opened{SdlAudioDevice::Open(), SoundBank(false)};
-      if (opened.card) opened.sounds.SynthesiseAll();
+      cardFound.set_value(opened.card != nullptr);
+      if (opened.card) {
+        opened.sounds.SynthesiseAll();
+      } else if (SDL_WasInit(SDL_INIT_AUDIO)) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // waits for SDL's device watch to wake and end
+      }
       SDL_TLSCleanup();  // SDL's per-thread state (its error text) goes with the thread
       return opened;
     });
@@ -35,21 +42,25 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::Update(double realDeltaSeconds) {
-  if (opening.valid() &&
-      opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    Take(opening.get());
-  }
+  Settle();
   device->Advance(realDeltaSeconds);
 }
 
-void AudioSystem::Take(Opened opened) {
-  if (!opened.card) {
+template <typename T>
+bool AudioSystem::Ready(const std::future<T>& future) {
+  return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioSystem::Settle() {
+  if (found.valid() && Ready(found) && !found.get()) {
     // Nobody hears a machine without a sound card: its clips need only their lengths, and
     // building real ones when they first play would stall the frames that play them.
     headless = true;
     sounds = SoundBank(true);
-    return;
   }
+  if (!Ready(opening)) return;
+  Opened opened = opening.get();
+  if (!opened.card) return;
   // Clips handed out before stay as they were built; every later one is ready.
   sounds = std::move(opened.sounds);
   device.reset();  // the null device gives the mixer back before the card plays from it
@@ -62,7 +73,9 @@ AudioSystem* AudioSystem::Current() {
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view name) {
-  return current ? current->sounds.Get(name) : nullptr;
+  if (!current) return nullptr;
+  current->Settle();
+  return current->sounds.Get(name);
 }
 
 void AudioSystem::SetMasterVolume(float volume) {

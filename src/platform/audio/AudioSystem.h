@@ -38,28 +38,33 @@ class AudioSystem {
   /// The current system's overall volume (1 without one).
   static float MasterVolume();
 
-  /// Once per frame with the real frame time in seconds; takes the sound card (or the news
-  /// that there is none) once the worker is done.
+  /// Once per frame with the real frame time in seconds; takes the sound card once the worker
+  /// has made its clips, or the news that there is none.
   void Update(double realDeltaSeconds);
   Mixer& GetMixer() { return mixer; }
   AudioDevice& Device() { return *device; }
   SoundBank& Sounds() { return sounds; }
   /// True when nothing reaches a sound card (and none is still being looked for).
   bool Headless() const { return headless; }
-  /// True while the worker still looks for the sound card.
-  bool Opening() const { return opening.valid(); }
+  /// True while the worker still looks for the sound card or makes its clips.
+  bool Opening() const { return !headless && opening.valid(); }
 
  private:
   struct Opened {
     std::unique_ptr<SdlAudioDevice> card;
     SoundBank sounds;  // every clip, synthesised on the worker; empty without a card
   };
-  void Take(Opened opened);
+  // Takes what the worker has found so far: the news that there is no card, or the card with
+  // every clip made.
+  void Settle();
+  template <typename T>
+  static bool Ready(const std::future<T>& future);
 
   Mixer mixer;
   std::unique_ptr<AudioDevice> device;
   SoundBank sounds;
   bool headless;
+  std::future<bool> found;  // whether there is a card, known before its clips are made
   std::future<Opened> opening;
   AudioSystem* previous;
 };

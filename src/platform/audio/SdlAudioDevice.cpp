@@ -32,7 +32,6 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   }
   if (id == 0) {
     Log::Line(std::string("audio: cannot open the output (") + SDL_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   self->device = id;

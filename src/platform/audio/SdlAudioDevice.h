@@ -14,7 +14,9 @@ namespace engine {
 class SdlAudioDevice final : public AudioDevice {
  public:
   /// Starts SDL audio and opens the default output (stereo, 48 or 44.1 kHz, float or 16-bit),
-  /// silent until `Start`; nullptr, with a log line, when there is none. May run on any thread.
+  /// silent until `Start`; nullptr, with a log line, when there is none (SDL audio is then left
+  /// started: stopping it waits for SDL's device watch, up to a tenth of a second, which the
+  /// caller may do off the frame). May run on any thread.
   static std::unique_ptr<SdlAudioDevice> Open();
   /// Sets the mixer to the card's rate and starts playing from it (main thread).
   void Start(Mixer& mixer);
