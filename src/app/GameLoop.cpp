@@ -188,6 +188,7 @@ int GameLoop::Run(const std::function<bool()>& finished) {
   // sizeable share of a headless frame), so a frame's CPU time runs from the end of the one
   // before: its input and events, the world and the sound.
   double cpuMark = ThreadCpuMs();
+  int shownScene = -1;
   double clockMark = world_->clock().Now();
   for (;;) {
     // A local clock started at a chosen time runs on with the game's clock.
@@ -213,6 +214,14 @@ int GameLoop::Run(const std::function<bool()>& finished) {
         char line[80];
         std::snprintf(line, sizeof line, "first frame shown %.1f ms after launch",
                       MillisecondsSinceLaunch());
+        Log::Line(line);
+      }
+      if (int scene = world_->scenes().activeBuildIndex(); scene != shownScene) {
+        // A scene's first frame and when it came (scripts/peer-compare reads them).
+        shownScene = scene;
+        char line[100];
+        std::snprintf(line, sizeof line, "scene %d first shown at %.3f s, that frame %.1f ms",
+                      scene, world_->clock().Now(), wallMs);
         Log::Line(line);
       }
       if (frameTimesFile_) *frameTimesFile_ << wallMs << '\n';
