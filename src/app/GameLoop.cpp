@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
+#include "app/LaunchTime.h"
 #include "app/SaveNotice.h"
 #include "data/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
@@ -79,7 +81,7 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
     ads = ReadAdsConfig(AdsConfigFilePath())
               .ServerSettings(options.adFill.value_or(AdFillMode::Fill));
     if (options.catalogue) {
-      auto models = LoadVehicleContent(Paths::ContentPath());
+      auto models = options.models ? options.models : LoadVehicleContent(Paths::ContentPath());
       ads.promotions = HousePromotions(*options.catalogue, models->vehicles, models->riders);
     }
   } catch (const ContentError& e) {
@@ -192,6 +194,7 @@ int GameLoop::Run(const std::function<bool()>& finished) {
   // sizeable share of a headless frame), so a frame's CPU time runs from the end of the one
   // before: its input and events, the world and the sound.
   double cpuMark = ThreadCpuMs();
+  int shownScene = -1;
   double clockMark = world_->clock().Now();
   for (;;) {
     // A local clock started at a chosen time runs on with the game's clock.
@@ -211,6 +214,22 @@ int GameLoop::Run(const std::function<bool()>& finished) {
     if (display_->framesShown() != shownBefore) {
       double wallMs = display_->lastFrameSeconds() * 1e3;
       frameWallMs_.Add(wallMs);
+      if (shownBefore == 0) {
+        // The start-up figure (scripts/peer-compare reads it): from the launch to the first
+        // picture on screen.
+        char line[80];
+        std::snprintf(line, sizeof line, "first frame shown %.1f ms after launch",
+                      MillisecondsSinceLaunch());
+        Log::Line(line);
+      }
+      if (int scene = world_->scenes().activeBuildIndex(); scene != shownScene) {
+        // A scene's first frame and when it came (scripts/peer-compare reads them).
+        shownScene = scene;
+        char line[100];
+        std::snprintf(line, sizeof line, "scene %d first shown at %.3f s, that frame %.1f ms",
+                      scene, world_->clock().Now(), wallMs);
+        Log::Line(line);
+      }
       if (frameTimesFile_) *frameTimesFile_ << wallMs << '\n';
     }
     audio_->Update(Time::unscaledDeltaTime());

@@ -12,6 +12,7 @@
 #include "platform/services/AdServer.h"
 
 struct GameEconomy;
+struct VehicleContent;
 
 namespace engine {
 class AudioSystem;
@@ -42,6 +43,8 @@ struct GameLoopOptions {
   /// The run's catalogue: the house ads promote its items (with their pictures from the
   /// content's models). May be null (no ads).
   const GameEconomy* catalogue = nullptr;
+  /// The vehicles and riders the run already read, for those pictures; null: read them here.
+  std::shared_ptr<const VehicleContent> models;
 };
 
 /// One run of the game: the display (window or offscreen), sound, input, the UI's pointer

@@ -125,6 +125,7 @@ int RunPlay(const CommandLine& options, GameFiles& files) {
   GameLoopOptions loopOptions = LoopOptionsFor(options, files);
   loopOptions.capturesFrames = true;
   loopOptions.maxSeconds = 0;
+  loopOptions.models = content->vehicles;
   auto loop = OpenLoop(loopOptions);
   if (!loop) return 1;
   engine::World& world = loop->world();
@@ -157,7 +158,9 @@ int RunGame(const CommandLine& options, GameFiles& files) {
   if (!options.play.empty()) return RunPlay(options, files);
   std::optional<RaceSceneContent> content = LoadRaceContent();
   if (!content) return 1;
-  auto loop = OpenLoop(LoopOptionsFor(options, files));
+  GameLoopOptions loopOptions = LoopOptionsFor(options, files);
+  loopOptions.models = content->vehicles;
+  auto loop = OpenLoop(loopOptions);
   if (!loop) return 1;
   RegisterGameScenes(loop->world(), *content, files.catalogue.get());
   loop->world().scenes().LoadScene(0);
@@ -169,6 +172,7 @@ int RunCampaign(const CommandLine& options, GameFiles& files) {
   if (!content) return 1;
   GameLoopOptions loopOptions = LoopOptionsFor(options, files);
   loopOptions.maxSeconds = 0;
+  loopOptions.models = content->vehicles;
   auto loop = OpenLoop(loopOptions);
   if (!loop) return 1;
   engine::World& world = loop->world();
@@ -211,7 +215,9 @@ int RunRace(const CommandLine& options, GameFiles& files) {
   GameManager::runVehicle = options.vehicle.value_or(-1);
   GameManager::runCharacter = options.character.value_or(-1);
 
-  auto loop = OpenLoop(LoopOptionsFor(options, files));
+  GameLoopOptions loopOptions = LoopOptionsFor(options, files);
+  loopOptions.models = content.vehicles;
+  auto loop = OpenLoop(loopOptions);
   if (!loop) return 1;
   engine::World& world = loop->world();
   {

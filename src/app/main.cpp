@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameFiles.h"
+#include "app/LaunchTime.h"
 #include "app/Runs.h"
 #include "app/Version.h"
 #include "data/EconomyManager.h"
@@ -37,6 +38,7 @@ int PrintInfo(GameFiles& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  MarkLaunch();
   CommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "ridgeflip: %s\n", parsed.error.c_str());

@@ -43,8 +43,10 @@
 #include "scenes/GarageScreens.h"
 #include "scenes/KeptSingletons.h"
 #include "scenes/MenuLook.h"
+#include "scenes/MenuMusic.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/Scenery.h"
+#include "scenes/SplashSkip.h"
 #include "scenes/WidgetBuilders.h"
 
 using namespace engine;
@@ -197,6 +199,7 @@ GameObject* BuildSplash(GameObject* mainmenu) {
   GameObject* splash = CreateCanvas({.name = "Splash", .sortOrder = 10});
   auto* boot = splash->AddComponent<loading>();
   boot->Mainmenu = mainmenu;
+  splash->AddComponent<SplashSkip>()->splash = boot;
 
   GameObject* backdrop = CreateUiObject("Backdrop", splash, RectDef::Stretch());
   Gradient(backdrop, Color::Hex(0x151a3d), Color::Hex(0xf0955b), 24);
@@ -292,10 +295,7 @@ void BuildMusic(World& w, MainMenuController* menu) {
   auto* music = w.CreateObject("Music")->AddComponent<AudioSource>();
   music->SetLoop(true);
   music->SetVolume(0.5f);
-  menu->menuSound = AudioSystem::Clip("music-2");
-  menu->characterSelectionSound = AudioSystem::Clip("music-1");
-  music->SetClip(menu->menuSound);
-  music->SetPlayOnAwake(true);
+  music->gameObject()->AddComponent<MenuMusic>()->menu = menu;  // the songs, once made
   menu->mainAudioSC = music;
   menu->musicAudioSource = music;
 }

@@ -9,18 +9,12 @@
 
 namespace engine {
 
-SdlAudioDevice::SdlAudioDevice(Mixer& mixer, SDL_AudioDeviceID device, SDL_AudioFormat format,
-                               int bufferFrames)
-    : mixer(mixer), device(device), format(format) {
-  scratch.resize(std::size_t(std::max(bufferFrames, 256)) * Mixer::kOutputChannels);
-}
-
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(Mixer& mixer) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Line(std::string("audio: no sound (") + SDL_GetError() + ")");
     return nullptr;
   }
-  std::unique_ptr<SdlAudioDevice> self(new SdlAudioDevice(mixer, 0, AUDIO_F32SYS, 0));
+  std::unique_ptr<SdlAudioDevice> self(new SdlAudioDevice());
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
@@ -38,18 +32,22 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(Mixer& mixer) {
   }
   if (id == 0) {
     Log::Line(std::string("audio: cannot open the output (") + SDL_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   self->device = id;
   self->format = have.format;
+  self->rate = have.freq;
   self->scratch.resize(std::size_t(std::max<int>(have.samples, 256)) * Mixer::kOutputChannels);
-  mixer.SetOutputRate(have.freq);
-  SDL_PauseAudioDevice(id, 0);
   Log::Line("audio: " + std::to_string(have.freq) + " Hz, " +
             (have.format == AUDIO_S16SYS ? "16-bit" : "float") + ", " +
             SDL_GetCurrentAudioDriver());
   return self;
+}
+
+void SdlAudioDevice::Start(Mixer& output) {
+  mixer = &output;
+  output.SetOutputRate(rate);
+  SDL_PauseAudioDevice(device, 0);  // takes the device's lock: the callback sees the mixer
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -61,7 +59,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 void SdlAudioDevice::Callback(void* userdata, Uint8* stream, int bytes) {
   auto* self = static_cast<SdlAudioDevice*>(userdata);
   if (self->format == AUDIO_F32SYS) {
-    self->mixer.Mix(reinterpret_cast<float*>(stream),
+    self->mixer->Mix(reinterpret_cast<float*>(stream),
                     bytes / int(sizeof(float) * Mixer::kOutputChannels));
     return;
   }
@@ -70,7 +68,7 @@ void SdlAudioDevice::Callback(void* userdata, Uint8* stream, int bytes) {
   const int chunk = int(self->scratch.size()) / Mixer::kOutputChannels;
   while (frames > 0) {
     const int n = std::min(frames, chunk);
-    self->mixer.Mix(self->scratch.data(), n);
+    self->mixer->Mix(self->scratch.data(), n);
     for (int i = 0; i < n * Mixer::kOutputChannels; ++i) {
       *out++ = Sint16(self->scratch[i] * 32767.0f);
     }

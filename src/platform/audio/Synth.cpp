@@ -150,7 +150,7 @@ float Gate(float t, float attack, float length, float release) {
 }
 
 namespace {
-int silentScopes = 0;
+thread_local int silentScopes = 0;  // each thread builds its own clips
 }
 
 SilentScope::SilentScope() {

@@ -55,9 +55,15 @@ void Input::BeginFrame() {
   std::erase_if(touches, [](const Touch& t) { return !Active(t); });
   for (Touch& t : touches) t.phase = TouchPhase::Stationary;
   swipes.clear();
+  anyPressDown = false;
 }
 
 void Input::HandleEvent(const SDL_Event& e) {
+  if ((e.type == SDL_KEYDOWN && e.key.repeat == 0) || e.type == SDL_CONTROLLERBUTTONDOWN ||
+      e.type == SDL_FINGERDOWN ||
+      (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID)) {
+    anyPressDown = true;
+  }
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -62,6 +62,8 @@ class Input {
   /// The device that last pressed something: a finger (the mouse is not one), a key or a
   /// gamepad button or stick. The keyboard until anything else is used.
   InputDevice LastDevice() const { return lastDevice; }
+  /// True in the frame any key, mouse button, finger or gamepad button went down.
+  bool AnyPressDown() const { return anyPressDown; }
 
   /// True while any on-screen control, key or gamepad control holds the button.
   bool GetButton(std::string_view name) const;
@@ -143,6 +145,7 @@ class Input {
   KeyMap keyMap;
   std::function<bool()> panelOpen;
   InputDevice lastDevice = InputDevice::Keyboard;
+  bool anyPressDown = false;
   std::map<std::string, Button, std::less<>> buttons;
   std::map<std::string, float, std::less<>> screenAxes;
   std::array<std::uint8_t, SDL_NUM_SCANCODES> keys{};  // bit 0 held, 1 down, 2 up

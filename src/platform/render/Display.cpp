@@ -198,7 +198,8 @@ void Display::EndFrame() {
     for (Capture& c : due) c.done(painter_->ReadPixels(c.rect));
     if (window_) {
       sent_ = true;
-      if (glFlush_) {
+      // The first frame goes on screen at once: nothing is drawn behind it yet to overlap.
+      if (glFlush_ && framesShown_ > 0) {
         SDL_RenderFlush(renderer_);
         glFlush_();
       } else {

@@ -131,8 +131,9 @@ TEST(SdlAudioDevice, PullsFromTheMixerOnItsOwnThread) {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
   if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
   Mixer mixer;
-  auto device = SdlAudioDevice::Open(mixer);
+  auto device = SdlAudioDevice::Open();
   ASSERT_NE(device, nullptr);
+  device->Start(mixer);
   AudioChannel channel(&mixer);
   channel.PlayOneShot(Bank().Get("tick"));
   for (int i = 0; i < 500 && channel.IsPlaying(); ++i) {
