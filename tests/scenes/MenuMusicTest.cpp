@@ -15,10 +15,13 @@ namespace {
 
 class MenuMusicTest : public MenuSceneFixture {
  protected:
-  // The menu's sources play through the test's audio system: they go before it does.
+  // The menu's sources, and those of the objects kept across scenes (the exit prompt's click),
+  // play through the test's audio system: they go before it does.
   void LeaveTheMenu() {
     world.scenes().LoadScene(1);
     Frames(2);
+    for (engine::GameObject* o : world.Objects()) engine::Destroy(o);
+    Frames(1);
   }
 };
 
