@@ -136,6 +136,10 @@ void Motorcycle_Controller::Start() {
   SetLayerPairs(physics, false);
   int motorcycle = LayerMask::NameToLayer("Motorcycle");
   physics.IgnoreLayerCollision(motorcycle, motorcycle, true);
+  // Side on, the thrown rider's left and right limbs lie over each other: pushing each other
+  // apart they would only jitter, and their contacts would cost more than the rest of the crash.
+  int ragdoll = LayerMask::NameToLayer("Ragdoll");
+  physics.IgnoreLayerCollision(ragdoll, ragdoll, true);
   if (CameraRig* cam = VehicleCamera()) {
     for (const char* p : {"Crash", "InAir", "Far1", "Far2"}) cam->SetBool(p, false);
   }

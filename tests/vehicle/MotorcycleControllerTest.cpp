@@ -5,6 +5,8 @@
 #include "data/SaveFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RelativeJoint.h"
 #include "platform/render/ParticleSystem.h"
 #include "race/FellOffTrack.h"
@@ -165,6 +167,18 @@ TEST_F(VehicleFixture, TheRagdollIsMadeOnceInTheFirstStepAfterTheCrashFlag) {
   EXPECT_TRUE(mc->onDestroyedRagdoll);
   Frames(30);
   EXPECT_EQ(ragdolls(), 1);
+}
+
+TEST_F(VehicleFixture, TheThrownRidersLimbsPassThroughEachOtherButNotTheGround) {
+  Build();
+  mc->PlayerEject();
+  Frames(30);
+  PhysicsWorld& physics = PhysicsWorld::Of(world);
+  int ragdoll = LayerMask::NameToLayer("Ragdoll");
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(ragdoll, ragdoll));
+  for (const char* other : {"Default", "Environment", "Motorcycle"}) {
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(ragdoll, LayerMask::NameToLayer(other))) << other;
+  }
 }
 
 TEST_F(VehicleFixture, EjectWhileNotControllableDoesNothing) {
