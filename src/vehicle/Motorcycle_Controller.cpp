@@ -50,6 +50,10 @@ bool Motorcycle_Controller::hasEnteredCheckpoint = false;
 namespace {
 
 constexpr float kGroundRayLength = 0.4f;  // metres below each wheel's centre
+// A bail-out's record is written once the rider has gone no farther for this long (seconds),
+// and at least this often while the rider still slides on.
+constexpr double kBailoutSettleSeconds = 0.5;
+constexpr double kBailoutKeepSeconds = 1;
 
 CameraRig* VehicleCamera() {
   return GameManager::instance ? GameManager::instance->bikeVirtualCamAnimator : nullptr;
@@ -136,6 +140,10 @@ void Motorcycle_Controller::Start() {
   SetLayerPairs(physics, false);
   int motorcycle = LayerMask::NameToLayer("Motorcycle");
   physics.IgnoreLayerCollision(motorcycle, motorcycle, true);
+  // Side on, the thrown rider's left and right limbs lie over each other: pushing each other
+  // apart they would only jitter, and their contacts would cost more than the rest of the crash.
+  int ragdoll = LayerMask::NameToLayer("Ragdoll");
+  physics.IgnoreLayerCollision(ragdoll, ragdoll, true);
   if (CameraRig* cam = VehicleCamera()) {
     for (const char* p : {"Crash", "InAir", "Far1", "Far2"}) cam->SetBool(p, false);
   }
@@ -299,14 +307,38 @@ void Motorcycle_Controller::ResetKeysAndBailout() {
     ui->playerBailoutDistanceText->text = BailoutText(playerBailoutDistanceTemp);
   }
   int level = GameManager::instance ? GameManager::instance->currentLevel : 1;
-  if (playerBailoutDistanceTemp > BailoutRecord(level)) {
-    SetBailoutRecord(level, playerBailoutDistanceTemp);
+  float record = BailoutRecord(level);
+  if (unsavedBailoutLevel_ == level) record = std::max(record, unsavedBailout_);
+  if (playerBailoutDistanceTemp > record) {
+    if (unsavedBailoutLevel_ != level) KeepBailoutRecord();
+    unsavedBailout_ = record = playerBailoutDistanceTemp;
+    unsavedBailoutLevel_ = level;
+    farthestAt_ = Time::unscaledTime();
     if (ui && ui->bailoutDistanceNewRecordObject)
       ui->bailoutDistanceNewRecordObject->SetActive(true);
   }
-  if (ui && ui->playerBailoutMaxtDistanceText) {
-    ui->playerBailoutMaxtDistanceText->text = BailoutText(BailoutRecord(level));
+  // Due once the flight has gone no farther for a while, and each second of a long slide.
+  double now = Time::unscaledTime();
+  if (now - farthestAt_ >= kBailoutSettleSeconds || now - keptAt_ >= kBailoutKeepSeconds) {
+    KeepBailoutRecord();
   }
+  if (ui && ui->playerBailoutMaxtDistanceText) {
+    ui->playerBailoutMaxtDistanceText->text = BailoutText(record);
+  }
+}
+
+void Motorcycle_Controller::KeepBailoutRecord() {
+  if (unsavedBailoutLevel_ == 0) return;
+  keptAt_ = Time::unscaledTime();
+  if (unsavedBailout_ > BailoutRecord(unsavedBailoutLevel_)) {
+    SetBailoutRecord(unsavedBailoutLevel_, unsavedBailout_);
+  }
+  unsavedBailout_ = 0;
+  unsavedBailoutLevel_ = 0;
+}
+
+void Motorcycle_Controller::OnDestroy() {
+  KeepBailoutRecord();
 }
 
 void Motorcycle_Controller::FixedUpdate() {

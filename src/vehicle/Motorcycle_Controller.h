@@ -156,6 +156,7 @@ class Motorcycle_Controller final : public engine::Behaviour {
   void LeanPose();
   void CrashStep();
   void ResetKeysAndBailout();
+  void OnDestroy() override;
   void DirtRule();
   void GroundRays();
   void AfterFinishBraking();
@@ -180,4 +181,11 @@ class Motorcycle_Controller final : public engine::Behaviour {
   // Where the hips sit on the frame with no lean, in the frame's axes: the pose the hips joint
   // was made in.
   engine::Vec2 hipsRest_;
+  // A flight's new longest bail-out is held here while the rider still flies farther, then
+  // written once: a write for every frame of the flight would be dozens.
+  float unsavedBailout_ = 0;
+  int unsavedBailoutLevel_ = 0;
+  double farthestAt_ = 0;  // unscaled seconds when the flight last went farther
+  double keptAt_ = 0;      // and when its record was last written
+  void KeepBailoutRecord();
 };

@@ -5,6 +5,9 @@
 #include "data/SaveFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/DurableFile.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RelativeJoint.h"
 #include "platform/render/ParticleSystem.h"
 #include "race/FellOffTrack.h"
@@ -167,6 +170,18 @@ TEST_F(VehicleFixture, TheRagdollIsMadeOnceInTheFirstStepAfterTheCrashFlag) {
   EXPECT_EQ(ragdolls(), 1);
 }
 
+TEST_F(VehicleFixture, TheThrownRidersLimbsPassThroughEachOtherButNotTheGround) {
+  Build();
+  mc->PlayerEject();
+  Frames(30);
+  PhysicsWorld& physics = PhysicsWorld::Of(world);
+  int ragdoll = LayerMask::NameToLayer("Ragdoll");
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(ragdoll, ragdoll));
+  for (const char* other : {"Default", "Environment", "Motorcycle"}) {
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(ragdoll, LayerMask::NameToLayer(other))) << other;
+  }
+}
+
 TEST_F(VehicleFixture, EjectWhileNotControllableDoesNothing) {
   Build();
   Motorcycle_Controller::isControllable = false;
@@ -191,17 +206,39 @@ TEST_F(SaveFixture, BailoutDistanceIsMeasuredAndTheRecordOnlyGrowsWhenBeaten) {
   frames(3);
   ASSERT_TRUE(mc->hasEjected);
   float longest = 0;
-  for (int i = 0; i < 120; ++i) {
+  int farther = 0;
+  int writesBefore = DurableFile::WriteCount(SavePath());
+  for (int i = 0; i < 300; ++i) {
     frames(1);
+    if (mc->playerBailoutDistanceTemp > longest) ++farther;
     longest = std::max(longest, mc->playerBailoutDistanceTemp);
   }
   EXPECT_GT(longest, 3) << "thrown forward and up at ten times the vehicle's speed";
   EXPECT_FLOAT_EQ(BailoutRecord(1), longest) << "the record is the longest distance reached";
+  EXPECT_GT(farther, 20);
+  EXPECT_LE(DurableFile::WriteCount(SavePath()) - writesBefore, 5)
+      << "the record is written when the flight stops lengthening, not every frame";
 
   SetBailoutRecord(1, 1000);
   frames(10);
   EXPECT_FLOAT_EQ(BailoutRecord(1), 1000) << "a shorter flight leaves the record";
   EXPECT_EQ(BailoutText(12.34f), "12.3m");
+}
+
+TEST_F(SaveFixture, ABailoutStillInFlightIsWrittenWhenTheVehicleGoes) {
+  World world;
+  Input::Main().ReleaseAll();
+  Motorcycle_Controller::crash = Motorcycle_Controller::crashed = false;
+  auto* mc = BuildFlatGround(
+      world, LoadVehicleContent(std::filesystem::path(RIDGEFLIP_SOURCE_DIR) / "content"), {});
+  for (int i = 0; i < 60; ++i) world.Frame();
+  mc->body->SetVelocity({8, 0});
+  mc->PlayerEject();
+  for (int i = 0; i < 20; ++i) world.Frame();
+  ASSERT_GT(mc->playerBailoutDistanceTemp, 1);
+  float flown = mc->playerBailoutDistanceTemp;
+  world.DestroyImmediate(mc->gameObject());
+  EXPECT_GE(BailoutRecord(1), flown) << "leaving mid-flight keeps the distance flown so far";
 }
 
 }  // namespace

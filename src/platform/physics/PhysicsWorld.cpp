@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <box2d/b2_timer.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -461,3 +463,13 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, ui
 }
 
 }  // namespace engine
+
+// Box2D times each step and island for its profile (`b2World::GetProfile`), reading the clock a
+// dozen times a step. Nothing here reads that profile, and the reads cost a headless race about a
+// twentieth of its time; these stand in for the library's own timer (the program's definitions
+// come first for the library's calls), so the profile reads zero.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+  return 0;
+}
