@@ -99,7 +99,9 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
   loop->frameTimesFile_ = OpenFrameTimesFile();
   loop->memoryTrace_ = MemoryTrace::FromEnvironment();
   // Headless, only a capture draws: without one the pictures would never be seen.
-  if (!options.headless || !options.screenshot.empty() || options.capturesFrames) {
+  const bool framesSeen =
+      !options.headless || !options.screenshot.empty() || options.capturesFrames;
+  if (framesSeen) {
     AddGeneratedArt(loop->display_->pictures());
   } else {
     loop->display_->pictures().SetLeftUnmade();
@@ -141,9 +143,13 @@ std::unique_ptr<GameLoop> GameLoop::Open(const GameLoopOptions& options, std::st
     Log::Line("render resolution " + std::to_string(width) + "x" + std::to_string(height));
     shown->SetRenderResolution(width, height);
   });
-  ScreenCapture::SetHandler([shown](ScreenCapture::Done done, Rect rect) {
-    shown->RequestCapture(std::move(done), rect);
-  });
+  // The game's own captures (the share card, F12) only where a frame can be seen: a headless
+  // race nobody watches would spend a quarter of its time drawing cards nobody shares.
+  if (framesSeen) {
+    ScreenCapture::SetHandler([shown](ScreenCapture::Done done, Rect rect) {
+      shown->RequestCapture(std::move(done), rect);
+    });
+  }
 
   AdServer::Configure(std::move(ads));
   AdServer::AttachTo(world);
