@@ -152,6 +152,9 @@ class Painter {
   struct Impl;
   // Draws a cache's recorded draws into its picture.
   void DrawPicture(Cache::State& cache);
+  // `CreateTarget` and `CreateTexture` with the given sampling (an SDL_ScaleMode).
+  std::unique_ptr<Texture> MakeTarget(int width, int height, int scale);
+  std::unique_ptr<Texture> MakeTexture(const Image& image, int scale);
   SDL_Renderer* renderer_;
   std::unique_ptr<Impl> impl_;
 };
