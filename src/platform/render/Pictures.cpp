@@ -59,6 +59,11 @@ void Pictures::MakeWhenNeeded(std::string name, int width, int height,
   recipes_[std::move(name)] = {width, height, std::move(draw), owner};
 }
 
+void Pictures::Remove(std::string_view name) {
+  if (auto it = textures_.find(name); it != textures_.end()) textures_.erase(it);
+  if (auto it = recipes_.find(name); it != recipes_.end()) recipes_.erase(it);
+}
+
 void Pictures::Release(const void* owner) {
   for (auto it = recipes_.begin(); it != recipes_.end();) {
     if (it->second.owner != owner) {

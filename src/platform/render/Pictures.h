@@ -34,6 +34,8 @@ class Pictures {
   /// is looked up, so a picture nobody shows costs nothing. `owner` marks it for `Release`.
   void MakeWhenNeeded(std::string name, int width, int height, std::function<void(Painter&)> draw,
                       const void* owner);
+  /// Forgets the picture of that name (and how to draw it).
+  void Remove(std::string_view name);
   /// Forgets the pictures `owner` registered with `MakeWhenNeeded`, drawn or not, unless
   /// another owner has registered one of the same name since.
   void Release(const void* owner);
