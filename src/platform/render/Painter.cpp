@@ -649,6 +649,10 @@ std::unique_ptr<Texture> Painter::Settled(Texture& target, std::unique_ptr<Textu
   return settled;
 }
 
+Texture* Painter::target() const {
+  return impl_->target;
+}
+
 void Painter::SetTarget(Texture* target) {
   if (target == impl_->target) return;
   impl_->Flush();

@@ -43,9 +43,11 @@ const Texture* Pictures::Make(std::string name, int width, int height,
     Log::Line("cannot make picture " + name);
     return nullptr;
   }
+  // Looked up while another picture is drawn, this one is drawn in between.
+  Texture* previous = painter_.target();
   painter_.SetTarget(texture.get());
   draw(painter_);
-  painter_.SetTarget(nullptr);
+  painter_.SetTarget(previous);
   if (std::unique_ptr<Texture> settled = painter_.Settled(*texture)) texture = std::move(settled);
   const Texture* raw = texture.get();
   Add(std::move(name), std::move(texture));
