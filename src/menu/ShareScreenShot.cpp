@@ -68,6 +68,10 @@ void ShareScreenShot::Start() {
 
 void ShareScreenShot::OnDestroy() {
   if (instance == this) instance = nullptr;
+  // The captures are the race's: the menu after it has no use for them.
+  if (engine::Pictures* pictures = engine::Pictures::Current()) {
+    for (const char* name : {"share_square", "share_card"}) pictures->Remove(name);
+  }
 }
 
 engine::Rect ShareScreenShot::SquareCaptureRect(int width, int height) {

@@ -156,9 +156,39 @@ GameObject* ArrowButton(GameObject* panel, const std::string& name, float x, con
 
 // --- Pictures from the race's models ---
 
-// Draws `parts` centred in a picture `size` pixels.
-void ArtPicture(Pictures& pictures, const std::string& name, const std::vector<ArtPart>& parts,
-                Vec2 size) {
+// The garage's pictures are drawn when their card is first shown and go with the menu: a race
+// has no use for them.
+class GaragePictures final : public Behaviour {
+ public:
+  ~GaragePictures() override {
+    if (Pictures* pictures = Pictures::Current()) pictures->Release(this);
+  }
+};
+
+// Looks its picture up when it is first shown, which draws a garage picture then.
+class PictureWhenShown final : public Behaviour {
+ public:
+  UiImage* image = nullptr;
+  std::string name;
+  void OnEnable() override {
+    if (!image->texture) image->texture = Picture(name.c_str());
+  }
+};
+
+// A picture of the named garage picture on `parent`, looked up when first shown.
+UiImage* ShownPicture(GameObject* parent, std::string objectName, const RectDef& def,
+                      std::string picture) {
+  UiImage* image = Image(parent, std::move(objectName), def, kWhite, nullptr);
+  image->preserveAspect = true;
+  auto* when = image->gameObject()->AddComponent<PictureWhenShown>();
+  when->image = image;
+  when->name = std::move(picture);
+  return image;
+}
+
+// Draws `parts` centred in a picture `size` pixels, when it is first needed.
+void ArtPicture(Pictures& pictures, const std::string& name, std::vector<ArtPart> parts, Vec2 size,
+                const void* owner) {
   const Bounds b = ArtBounds(parts);
   const Vec2 extent = b.max - b.min;
   const float scale = std::min((size.x - 16) / extent.x, (size.y - 16) / extent.y);
@@ -169,7 +199,9 @@ void ArtPicture(Pictures& pictures, const std::string& name, const std::vector<A
                     -scale,
                     size.x * 0.5f - (b.min.x + extent.x * 0.5f) * scale,
                     size.y * 0.5f + (b.min.y + extent.y * 0.5f) * scale};
-  pictures.Make(name, int(size.x), int(size.y), [&](Painter& p) { DrawArt(p, parts, map); });
+  pictures.MakeWhenNeeded(
+      name, int(size.x), int(size.y),
+      [parts = std::move(parts), map](Painter& p) { DrawArt(p, parts, map); }, owner);
 }
 
 // Something still to come: a motorbike in shadow.
@@ -179,16 +211,16 @@ std::vector<ArtPart> ComingSoonArt() {
   return MotorbikeArt(shadow);
 }
 
-std::string VehiclePictureName(int slot) {
+// The slots still to come share one picture.
+std::string VehiclePictureName(const GameEconomy* catalogue, int slot) {
+  if (!catalogue || slot >= int(catalogue->vehicles.size())) return "garage_vehicle_soon";
   return "garage_vehicle_" + std::to_string(slot + 1);
 }
 
 std::string RiderPictureName(const GameEconomy* catalogue, int slot) {
-  if (catalogue && slot < int(catalogue->characters.size()) &&
-      !catalogue->characters[size_t(slot)].Characterimage.empty()) {
-    return catalogue->characters[size_t(slot)].Characterimage;
-  }
-  return "garage_rider_" + std::to_string(slot + 1);
+  if (!catalogue || slot >= int(catalogue->characters.size())) return "garage_rider_soon";
+  const std::string& named = catalogue->characters[size_t(slot)].Characterimage;
+  return named.empty() ? "garage_rider_" + std::to_string(slot + 1) : named;
 }
 
 // The race's vehicles and riders, or none (logged) when the content can't be read: the
@@ -202,16 +234,16 @@ std::shared_ptr<const VehicleContent> ReadModels() {
   }
 }
 
-void MakePictures(const GameEconomy* catalogue, const VehicleContent* models) {
+void MakePictures(const GameEconomy* catalogue, const VehicleContent* models, const void* owner) {
   Pictures* pictures = Pictures::Current();
   if (!pictures) return;  // nothing is drawn
   const int vehicles = catalogue ? int(catalogue->vehicles.size()) : 0;
   const int riders = catalogue ? int(catalogue->characters.size()) : 0;
   for (int i = 0; i < kSlots; ++i) {
     const bool modelled = models && i < vehicles && i < int(models->vehicles.size());
-    ArtPicture(*pictures, VehiclePictureName(i),
+    ArtPicture(*pictures, VehiclePictureName(catalogue, i),
                modelled ? VehicleModelArt(models->vehicles[size_t(i)]) : ComingSoonArt(),
-               {512, 320});
+               {512, 320}, owner);
     RiderLook look;
     if (models && i < riders && i < int(models->riders.size())) {
       look = RiderModelLook(models->riders[size_t(i)]);
@@ -219,7 +251,13 @@ void MakePictures(const GameEconomy* catalogue, const VehicleContent* models) {
       look.skin = look.hair = look.helmet = look.accent = look.shirt = Color::Hex(0x1b2233);
     }
     look.background = Color::Hex(0, 0);
-    AddRiderPortrait(*pictures, RiderPictureName(catalogue, i), look, 256);
+    constexpr int kSize = 256;
+    pictures->MakeWhenNeeded(
+        RiderPictureName(catalogue, i), kSize, kSize,
+        [look](Painter& p) {
+          DrawRiderPortrait(p, {0, 0, float(kSize), float(kSize)}, look);
+        },
+        owner);
   }
 }
 
@@ -239,8 +277,8 @@ GameObject* VehicleShowcase(GameObject* mainmenu, MainMenuController* menu,
   for (int i = 0; i < kSlots; ++i) {
     GameObject* slot = CreateUiObject("Vehicle " + std::to_string(i + 1), container,
                                       RectDef::At({0.5f, 0.5f}, kVehiclePicture, kStage));
-    const std::string picture = VehiclePictureName(i);
-    Image(slot, "Picture", RectDef::Stretch(), kWhite, picture.c_str())->raycastTarget = false;
+    ShownPicture(slot, "Picture", RectDef::Stretch(), VehiclePictureName(catalogue, i))
+        ->raycastTarget = false;
     const bool real = i < vehicles;
     std::string name = real ? "VEHICLE " + std::to_string(i + 1) : "COMING SOON";
     if (real && models && i < int(models->vehicles.size())) name = models->vehicles[size_t(i)].name;
@@ -422,11 +460,11 @@ GameObject* CharacterShowcase(GameObject* mainmenu, MainMenuController* menu,
     Image(browsing, "Frame", RectDef::Stretch(-10), Color::Hex(0x4a6fa5), nullptr,
           kPortrait / 2 + 10);
     Image(browsing, "Portrait", RectDef::Stretch(), Color::Hex(0xbfe3f5), nullptr, kPortrait / 2);
-    Image(browsing, "Face", RectDef::Stretch(), kWhite, picture.c_str());
+    ShownPicture(browsing, "Face", RectDef::Stretch(), picture);
     GameObject* equipped = CreateUiObject("Equipped", slot, RectDef::Stretch());
     Image(equipped, "Frame", RectDef::Stretch(-14), kGold, nullptr, kPortrait / 2 + 14);
     Image(equipped, "Portrait", RectDef::Stretch(), Color::Hex(0xbfe3f5), nullptr, kPortrait / 2);
-    Image(equipped, "Face", RectDef::Stretch(), kWhite, picture.c_str());
+    ShownPicture(equipped, "Face", RectDef::Stretch(), picture);
     UiImage* ribbon =
         Image(equipped, "Ribbon", RectDef::At({0.5f, 0}, {220, 44}, {0, -6}), kGold, nullptr, 22);
     Label(ribbon->gameObject(), "Text", RectDef::Stretch(), "EQUIPPED", 26, kInk);
@@ -450,9 +488,8 @@ void RiderRow(GameObject* panel, MainMenuController* menu, const GameEconomy* ca
     UiImage* chip =
         Image(row, "Rider Button " + std::to_string(i + 1),
               RectDef::At({0.5f, 0.5f}, {96, 96}, {x, 0}), Color::Hex(0xbfe3f5), nullptr, 48);
-    const std::string picture = RiderPictureName(catalogue, i);
-    Image(chip->gameObject(), "Face", RectDef::Stretch(4), kWhite, picture.c_str())->raycastTarget =
-        false;
+    ShownPicture(chip->gameObject(), "Face", RectDef::Stretch(4), RiderPictureName(catalogue, i))
+        ->raycastTarget = false;
     OnPress(AddButton(chip->gameObject(), chip, nullptr), "characterchange", i + 1,
             [menu, i] { menu->characterchange(i + 1); });
   }
@@ -501,7 +538,7 @@ void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEcon
   menu->DefineOperation("CharacterSelection_To_Vehicleselection",
                         [menu] { menu->CharacterSelection_To_Vehicleselection(); });
   std::shared_ptr<const VehicleContent> models = ReadModels();
-  MakePictures(catalogue, models.get());
+  MakePictures(catalogue, models.get(), mainmenu->AddComponent<GaragePictures>());
   // Each showcase is drawn under its screen's widgets, and only with its screen: the menu shows
   // the showcases on other screens too (where a scene would stand them in the background), and a
   // picture in the middle of the screen would cover the main screen's and the modes' buttons.

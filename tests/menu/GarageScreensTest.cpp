@@ -12,6 +12,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/GeneratedArt.h"
 #include "platform/render/Image.h"
+#include "platform/render/Pictures.h"
 #include "platform/render/RenderPass.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRender.h"
@@ -365,6 +366,71 @@ TEST_F(GarageScreensTest, AShownIndexOutsideTheCatalogueIsClamped) {
 }
 
 }  // namespace
+
+// --- The garage's pictures ---
+
+// The menu over a headless display, whose picture registry draws what a capture would show.
+class GaragePictures : public GarageFixture {
+ protected:
+  void SetUp() override {
+    GarageFixture::SetUp();
+    display = Display::Create({.headless = true});
+    EnterMenu();
+  }
+  Pictures& Registry() { return display->pictures(); }
+  // The picture the vehicle card `slot` (from 1) shows.
+  const Texture* VehicleCardPicture(int slot) {
+    GameObject* card = Menu().itemsObjects.at(size_t(slot - 1));
+    return card->transform().GetChild(0)->gameObject().GetComponent<UiImage>()->texture;
+  }
+
+  std::unique_ptr<Display> display;
+};
+
+TEST_F(GaragePictures, AVehiclePictureIsDrawnWhenItsCardIsFirstShown) {
+  EXPECT_FALSE(Registry().Holds("garage_vehicle_1")) << "drawn before the garage opened";
+  OpenVehicles();
+  Frames(1);
+  EXPECT_TRUE(Registry().Holds("garage_vehicle_1"));
+  EXPECT_NE(VehicleCardPicture(1), nullptr);
+  EXPECT_FALSE(Registry().Holds("garage_vehicle_2")) << "drawn before its card was shown";
+  Browse("Next Vehicle", 1);
+  EXPECT_TRUE(Registry().Holds("garage_vehicle_2"));
+  EXPECT_EQ(VehicleCardPicture(2), Registry().Find("garage_vehicle_2"));
+  EXPECT_FALSE(Registry().Holds("garage_vehicle_3"));
+}
+
+TEST_F(GaragePictures, TheSlotsStillToComeShareOnePicture) {
+  OpenVehicles();
+  const size_t before = Registry().count();
+  for (int slot : {9, 10}) {
+    Menu().itemsObjects.at(size_t(slot - 1))->SetActive(true);
+    Frames(1);
+  }
+  ASSERT_NE(VehicleCardPicture(9), nullptr);
+  EXPECT_EQ(VehicleCardPicture(9), VehicleCardPicture(10));
+  EXPECT_EQ(Registry().count(), before + 1) << "one picture for both coming-soon cards";
+}
+
+TEST_F(GaragePictures, TheGaragePicturesGoWithTheMenu) {
+  OpenVehicles();
+  Frames(1);
+  OpenCharacters();
+  Frames(1);
+  ASSERT_TRUE(Registry().Holds("garage_vehicle_1"));
+  ASSERT_TRUE(Registry().Holds("portrait_rider1"));
+  world.scenes().LoadScene(1);
+  Frames(2);
+  EXPECT_FALSE(Registry().Holds("garage_vehicle_1"));
+  EXPECT_FALSE(Registry().Holds("portrait_rider1"));
+  EXPECT_EQ(Registry().Find("garage_vehicle_2"), nullptr) << "nor drawn later for a race";
+  // The menu built again draws them again as they are shown.
+  LoadMenu();
+  RunFor(0.5);
+  OpenVehicles();
+  Frames(1);
+  EXPECT_TRUE(Registry().Holds("garage_vehicle_1"));
+}
 
 // With RIDGEFLIP_GARAGE_SHOTS=DIR set, writes both garage screens as DIR/garage-vehicles.png
 // and DIR/garage-riders.png, to look at.

@@ -14,9 +14,12 @@
 #include "platform/device/Device.h"
 #include "platform/device/Paths.h"
 #include "platform/device/TestFolder.h"
+#include "platform/render/Display.h"
+#include "platform/render/Pictures.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 
 namespace fs = std::filesystem;
 using engine::Image;
@@ -137,6 +140,27 @@ TEST_F(ShareScreenShotTest, TheCardIsShownOnlyForTheFrameItIsCapturedIn) {
   EXPECT_FALSE(share->Capturing());
   ASSERT_TRUE(share->CardReady());
   EXPECT_EQ(share->TempTexture2.width(), 1920);
+}
+
+TEST_F(ShareScreenShotTest, TheCapturesPicturesGoWithTheRace) {
+  std::unique_ptr<engine::Display> display = engine::Display::Create({.headless = true});
+  engine::Pictures& pictures = display->pictures();
+  {
+    engine::World::BuildScope build(world);
+    share->ssImage = world.CreateObject("Square")->AddComponent<engine::UiImage>();
+    share->TempRawImage = world.CreateObject("Raw")->AddComponent<engine::UiImage>();
+  }
+  CaptureByHand();
+  world.Frame();
+  share->TakeScreenShot(0);
+  Deliver(1280, 720);
+  Deliver(1280, 720);
+  ASSERT_TRUE(pictures.Holds("share_square"));
+  ASSERT_TRUE(pictures.Holds("share_card"));
+  world.Destroy(share->gameObject());
+  world.Frame();
+  EXPECT_FALSE(pictures.Holds("share_square"));
+  EXPECT_FALSE(pictures.Holds("share_card"));
 }
 
 TEST_F(ShareScreenShotTest, WhereNothingCanCaptureThereIsNoCardAndNothingIsShared) {

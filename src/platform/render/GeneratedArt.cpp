@@ -13,8 +13,15 @@ namespace {
 
 constexpr int kIcon = 128;
 
-void Icon(Pictures& pictures, std::string name, const std::function<void(Painter&, Rect)>& draw) {
-  pictures.Make(std::move(name), kIcon, kIcon, [&](Painter& p) {
+// Each picture is drawn the first time something looks it up: the race's icons cost the menu
+// nothing, and a headless capture draws only what it shows.
+void Later(Pictures& pictures, std::string name, int width, int height,
+           std::function<void(Painter&)> draw) {
+  pictures.MakeWhenNeeded(std::move(name), width, height, std::move(draw), nullptr);
+}
+
+void Icon(Pictures& pictures, std::string name, std::function<void(Painter&, Rect)> draw) {
+  Later(pictures, std::move(name), kIcon, kIcon, [draw = std::move(draw)](Painter& p) {
     draw(p, {0, 0, float(kIcon), float(kIcon)});
   });
 }
@@ -31,7 +38,7 @@ void Vehicle(Pictures& pictures, std::string name, const std::vector<ArtPart>& p
               -scale,
               kW * 0.5f - (b.min.x + size.x * 0.5f) * scale,
               kH * 0.5f + (b.min.y + size.y * 0.5f) * scale};
-  pictures.Make(std::move(name), kW, kH, [&](Painter& p) { DrawArt(p, parts, map); });
+  Later(pictures, std::move(name), kW, kH, [parts, map](Painter& p) { DrawArt(p, parts, map); });
 }
 
 }  // namespace
@@ -68,17 +75,17 @@ void AddGeneratedArt(Pictures& pictures) {
                                                       {"button_red", 0xf05545},
                                                       {"button_grey", 0x9aa3ad}};
   for (auto& [name, rgb] : buttons) {
-    pictures.Make(name, 256, 96, [&](Painter& p) {
+    Later(pictures, name, 256, 96, [rgb = rgb](Painter& p) {
       DrawButton(p, {0, 0, 256, 96}, Color::Hex(rgb));
     });
   }
-  pictures.Make("banner", 512, 128, [](Painter& p) {
+  Later(pictures, "banner", 512, 128, [](Painter& p) {
     DrawBanner(p, {0, 0, 512, 128}, Color::Hex(0xe8412c));
   });
-  pictures.Make("banner_blue", 512, 128, [](Painter& p) {
+  Later(pictures, "banner_blue", 512, 128, [](Painter& p) {
     DrawBanner(p, {0, 0, 512, 128}, Color::Hex(0x2f7fd8));
   });
-  pictures.Make("panel", 256, 256, [](Painter& p) {
+  Later(pictures, "panel", 256, 256, [](Painter& p) {
     DrawPanel(p, {0, 0, 256, 256}, Color::Hex(0x243447));
   });
 }

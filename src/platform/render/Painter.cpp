@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,9 +82,22 @@ std::vector<Vec2> OctagonAround(const std::vector<Batch>& batches, const SDL_Rec
   float x0 = float(box.x), y0 = float(box.y), x1 = float(box.x + box.w), y1 = float(box.y + box.h);
   sumMin -= 2, sumMax += 2, diffMin -= 2, diffMax += 2;  // a pixel out along each diagonal
   auto inBox = [&](float x, float y) { return Vec2{std::clamp(x, x0, x1), std::clamp(y, y0, y1)}; };
-  return {inBox(sumMin - y0, y0), inBox(diffMax + y0, y0), inBox(x1, x1 - diffMax),
-          inBox(x1, sumMax - x1), inBox(sumMax - y1, y1), inBox(diffMin + y1, y1),
+  return {inBox(sumMin - y0, y0),  inBox(diffMax + y0, y0), inBox(x1, x1 - diffMax),
+          inBox(x1, sumMax - x1),  inBox(sumMax - y1, y1),  inBox(diffMin + y1, y1),
           inBox(x0, x0 - diffMin), inBox(x0, sumMin - x0)};
+}
+
+// Makes a texture that samples with `scale` from the start. Changing a texture's sampling
+// afterwards binds it behind the back of SDL's OpenGL renderer, which still takes the texture it
+// bound last for bound: its next draw with that one would sample the changed texture instead.
+template <class Make>
+SDL_Texture* WithScaleMode(SDL_ScaleMode scale, Make make) {
+  const char* before = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+  std::string kept = before ? before : "";
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scale == SDL_ScaleModeNearest ? "nearest" : "linear");
+  SDL_Texture* texture = make();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, before ? kept.c_str() : nullptr);
+  return texture;
 }
 
 }  // namespace
@@ -100,7 +114,7 @@ struct Painter::Cache::State {
   std::unique_ptr<Texture> picture;
   std::unique_ptr<Texture> settled;  // a plain copy of the picture, shown once it is made
   std::unique_ptr<Texture> spare;    // the last copy, refilled by the next settle of its size
-  SDL_Rect place{};  // where the picture's used part goes on screen
+  SDL_Rect place{};                  // where the picture's used part goes on screen
   // An octagon around everything drawn, on screen: the picture is shown through it, which
   // leaves out a round button's empty corners (a fifth of its square).
   std::vector<Vec2> outline;
@@ -142,7 +156,8 @@ struct Painter::Impl {
   }
   void Send(SDL_Texture* tex, bool blend, const std::vector<SDL_Vertex>& v,
             const std::vector<int>& i) {
-    if (!tex) SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (!tex)
+      SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, tex, v.data(), int(v.size()), i.data(), int(i.size()));
     ++drawCalls;
   }
@@ -174,7 +189,7 @@ struct Painter::Impl {
   Cache* recording = nullptr;  // the cached group being recorded
   std::vector<Batch> recorded;
   std::vector<std::weak_ptr<Cache::State>> unsettled;  // pictures drawn this frame
-  std::unique_ptr<PictureShader> pictureShader;         // OpenGL only
+  std::unique_ptr<PictureShader> pictureShader;        // OpenGL only
 };
 
 Painter::Painter(SDL_Renderer* renderer)
@@ -536,11 +551,10 @@ void Painter::DrawPicture(Cache::State& cache) {
   if (r.w <= 0 || r.h <= 0) return;
   cache.outline = OctagonAround(cache.shown, r);
   if (!cache.picture || cache.picture->width() < r.w || cache.picture->height() < r.h) {
-    cache.picture = CreateTarget(r.w, r.h);
+    // Drawn pixel for pixel.
+    cache.picture = MakeTarget(r.w, r.h, SDL_ScaleModeNearest);
     if (!cache.picture) return;
     SDL_SetTextureBlendMode(cache.picture->sdl(), PremultipliedBlend());
-    // Drawn pixel for pixel.
-    SDL_SetTextureScaleMode(cache.picture->sdl(), SDL_ScaleModeNearest);
   }
   SetTarget(cache.picture.get());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -588,11 +602,16 @@ bool Painter::software() const {
 }
 
 std::unique_ptr<Texture> Painter::CreateTarget(int width, int height) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     std::max(width, 1), std::max(height, 1));
+  return MakeTarget(width, height, SDL_ScaleModeLinear);
+}
+
+std::unique_ptr<Texture> Painter::MakeTarget(int width, int height, int scale) {
+  SDL_Texture* t = WithScaleMode(SDL_ScaleMode(scale), [&] {
+    return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                             std::max(width, 1), std::max(height, 1));
+  });
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   auto texture = std::make_unique<Texture>(t, std::max(width, 1), std::max(height, 1));
   Texture* previous = impl_->target;
   SetTarget(texture.get());
@@ -608,24 +627,30 @@ std::unique_ptr<Texture> Painter::Settled(Texture& target, std::unique_ptr<Textu
   Image pixels = ReadPixels({0, 0, float(target.width()), float(target.height())});
   SetTarget(previous);
   if (pixels.empty()) return nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear, reuseScale = SDL_ScaleModeLinear;
+  SDL_GetTextureBlendMode(target.sdl(), &blend);
+  SDL_GetTextureScaleMode(target.sdl(), &scale);
   std::unique_ptr<Texture> settled;
   Uint32 format = 0;
-  if (reuse) SDL_QueryTexture(reuse->sdl(), &format, nullptr, nullptr, nullptr);
+  if (reuse) {
+    SDL_QueryTexture(reuse->sdl(), &format, nullptr, nullptr, nullptr);
+    SDL_GetTextureScaleMode(reuse->sdl(), &reuseScale);
+  }
   if (reuse && reuse->width() == pixels.width() && reuse->height() == pixels.height() &&
-      format == pixels.sdl()->format->format &&
+      format == pixels.sdl()->format->format && reuseScale == scale &&
       SDL_UpdateTexture(reuse->sdl(), nullptr, pixels.sdl()->pixels, pixels.sdl()->pitch) == 0) {
     settled = std::move(reuse);
   } else {
-    settled = CreateTexture(pixels);
+    settled = MakeTexture(pixels, scale);
   }
   if (!settled) return nullptr;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_ScaleMode scale = SDL_ScaleModeLinear;
-  SDL_GetTextureBlendMode(target.sdl(), &blend);
-  SDL_GetTextureScaleMode(target.sdl(), &scale);
   SDL_SetTextureBlendMode(settled->sdl(), blend);
-  SDL_SetTextureScaleMode(settled->sdl(), scale);
   return settled;
+}
+
+Texture* Painter::target() const {
+  return impl_->target;
 }
 
 void Painter::SetTarget(Texture* target) {
@@ -643,11 +668,15 @@ void Painter::SetTarget(Texture* target) {
 }
 
 std::unique_ptr<Texture> Painter::CreateTexture(const Image& image) {
+  return MakeTexture(image, SDL_ScaleModeLinear);
+}
+
+std::unique_ptr<Texture> Painter::MakeTexture(const Image& image, int scale) {
   if (image.empty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, image.sdl());
+  SDL_Texture* t = WithScaleMode(
+      SDL_ScaleMode(scale), [&] { return SDL_CreateTextureFromSurface(renderer_, image.sdl()); });
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return std::make_unique<Texture>(t, image.width(), image.height());
 }
 

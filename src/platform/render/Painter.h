@@ -143,6 +143,8 @@ class Painter {
   std::unique_ptr<Texture> Settled(Texture& target, std::unique_ptr<Texture> reuse = nullptr);
   /// Draws into `target` from now on; null goes back to the screen.
   void SetTarget(Texture* target);
+  /// The picture drawn into, or null for the screen.
+  Texture* target() const;
   /// A picture made from an image (a screen capture for the share card).
   std::unique_ptr<Texture> CreateTexture(const Image& image);
   /// The pixels drawn so far in `rect` (the whole output for an empty rect).
@@ -152,6 +154,9 @@ class Painter {
   struct Impl;
   // Draws a cache's recorded draws into its picture.
   void DrawPicture(Cache::State& cache);
+  // `CreateTarget` and `CreateTexture` with the given sampling (an SDL_ScaleMode).
+  std::unique_ptr<Texture> MakeTarget(int width, int height, int scale);
+  std::unique_ptr<Texture> MakeTexture(const Image& image, int scale);
   SDL_Renderer* renderer_;
   std::unique_ptr<Impl> impl_;
 };

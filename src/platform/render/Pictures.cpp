@@ -43,18 +43,45 @@ const Texture* Pictures::Make(std::string name, int width, int height,
     Log::Line("cannot make picture " + name);
     return nullptr;
   }
+  // Looked up while another picture is drawn, this one is drawn in between.
+  Texture* previous = painter_.target();
   painter_.SetTarget(texture.get());
   draw(painter_);
-  painter_.SetTarget(nullptr);
+  painter_.SetTarget(previous);
   if (std::unique_ptr<Texture> settled = painter_.Settled(*texture)) texture = std::move(settled);
   const Texture* raw = texture.get();
   Add(std::move(name), std::move(texture));
   return raw;
 }
 
-const Texture* Pictures::Find(std::string_view name) const {
-  auto it = textures_.find(name);
-  return it == textures_.end() ? nullptr : it->second.get();
+void Pictures::MakeWhenNeeded(std::string name, int width, int height,
+                              std::function<void(Painter&)> draw, const void* owner) {
+  if (leftUnmade_) return;
+  textures_.erase(name);  // drawn afresh for its new owner
+  recipes_[std::move(name)] = {width, height, std::move(draw), owner};
+}
+
+void Pictures::Remove(std::string_view name) {
+  if (auto it = textures_.find(name); it != textures_.end()) textures_.erase(it);
+  if (auto it = recipes_.find(name); it != recipes_.end()) recipes_.erase(it);
+}
+
+void Pictures::Release(const void* owner) {
+  for (auto it = recipes_.begin(); it != recipes_.end();) {
+    if (it->second.owner != owner) {
+      ++it;
+      continue;
+    }
+    textures_.erase(it->first);
+    it = recipes_.erase(it);
+  }
+}
+
+const Texture* Pictures::Find(std::string_view name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+  auto recipe = recipes_.find(name);
+  if (recipe == recipes_.end()) return nullptr;
+  return Make(recipe->first, recipe->second.width, recipe->second.height, recipe->second.draw);
 }
 
 }  // namespace engine

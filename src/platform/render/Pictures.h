@@ -30,9 +30,21 @@ class Pictures {
   /// Draws a picture `width` × `height` pixels with `draw` and registers it; returns it.
   const Texture* Make(std::string name, int width, int height,
                       const std::function<void(Painter&)>& draw);
-  /// The picture of that name in this registry, or null.
-  const Texture* Find(std::string_view name) const;
-  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  /// Registers how to draw a picture `width` × `height` pixels: it is drawn the first time it
+  /// is looked up, so a picture nobody shows costs nothing. `owner` marks it for `Release`.
+  void MakeWhenNeeded(std::string name, int width, int height, std::function<void(Painter&)> draw,
+                      const void* owner);
+  /// Forgets the picture of that name (and how to draw it).
+  void Remove(std::string_view name);
+  /// Forgets the pictures `owner` registered with `MakeWhenNeeded`, drawn or not, unless
+  /// another owner has registered one of the same name since.
+  void Release(const void* owner);
+  /// The picture of that name in this registry (drawn now if it was waiting), or null.
+  const Texture* Find(std::string_view name);
+  bool Has(std::string_view name) { return Find(name) != nullptr; }
+  /// True when a picture of that name is drawn and held (a waiting one is not drawn by this).
+  bool Holds(std::string_view name) const { return textures_.find(name) != textures_.end(); }
+  /// Pictures drawn and held.
   size_t count() const { return textures_.size(); }
   Painter& painter() { return painter_; }
   /// The game's pictures are not made (a headless run that draws nothing): a lookup that finds
@@ -41,7 +53,13 @@ class Pictures {
 
  private:
   Painter& painter_;
+  struct Recipe {
+    int width, height;
+    std::function<void(Painter&)> draw;
+    const void* owner;
+  };
   std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
+  std::map<std::string, Recipe, std::less<>> recipes_;  // pictures drawn when first looked up
   Pictures* previous_;
   bool leftUnmade_ = false;
 };

@@ -28,8 +28,12 @@ namespace {
 // them apart once the driver is unloaded: what the driver allocates is left out of the check.
 struct DriverAllocations {
 #if defined(__SANITIZE_ADDRESS__)
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
+  DriverAllocations() {
+    __lsan_disable();
+  }
+  ~DriverAllocations() {
+    __lsan_enable();
+  }
 #endif
 };
 
@@ -101,6 +105,8 @@ class CachedGroupTest : public ::testing::Test {
     for (int i = 0; i < 16; ++i) {
       painter.FillRect({float(i) * 40, 0, 20, 360}, Color::Hex(0x59c135));
     }
+    // A sign in the world, drawn before the interface from the same glyph pages.
+    if (textBefore) painter.DrawText("START", {20, 300}, 40, Color::Hex(0xffffff));
     DrawUi(world, painter);
     Image shot = painter.ReadPixels();
     painter.EndFrame();
@@ -114,6 +120,7 @@ class CachedGroupTest : public ::testing::Test {
     return shot;
   }
 
+  bool textBefore = false;
   HiddenWindow gl;
   World world;
   GameObject* canvas = CreateCanvas();
@@ -149,6 +156,18 @@ TEST_F(CachedGroupTest, AStillGroupKeepsOnePictureAndDrawsAChangeIntoAFreshOne) 
   const int settledCalls = gl.painter->drawCallsLastFrame();
   EXPECT_LE(LargestDifference(Uncached(), settled), 2) << "the change settled as it looks";
   EXPECT_LT(settledCalls, gl.painter->drawCallsLastFrame()) << "shown from its picture";
+}
+
+// The picture is made while SDL's OpenGL renderer still has the glyph page bound from the text
+// before: a picture that changed its sampling after being made left SDL drawing the letters
+// from the picture itself, as blank boxes.
+TEST_F(CachedGroupTest, AGroupsPictureKeepsItsLettersAfterTextDrawnBeforeIt) {
+  textBefore = true;
+  Image plain = Uncached();
+  for (int frame = 0; frame < 8; ++frame) {
+    Image cached = Frame();
+    EXPECT_LE(LargestDifference(plain, cached), 2) << "frame " << frame;
+  }
 }
 
 }  // namespace
