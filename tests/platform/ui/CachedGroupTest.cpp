@@ -26,9 +26,13 @@ namespace {
 
 // Mesa keeps a few allocations for the life of the process, and the leak checker cannot tell
 // them apart once the driver is unloaded: what the driver allocates is left out of the check.
+// The checker's end-of-process look stops every thread, and the driver's worker threads can
+// crash it as they go (seen on a loaded machine), so the process is checked once here, before the
+// driver starts, and not again at its end.
 struct DriverAllocations {
 #if defined(__SANITIZE_ADDRESS__)
   DriverAllocations() {
+    __lsan_do_leak_check();
     __lsan_disable();
   }
   ~DriverAllocations() {
