@@ -87,7 +87,11 @@ void DailyRewared::OnEnable() {
 }
 
 void DailyRewared::OnDisable() {
+  // The main screen is left (its button goes with it): the panel and its messages go too, so
+  // they never stand over the next screen.
   Show(CoinsShaska, false);
+  Show(videoNotAvail, false);
+  Show(dailyRewardPanel, false);
 }
 
 bool DailyRewared::GiftWaiting() {

@@ -59,7 +59,7 @@ class DailyRewared final : public engine::Behaviour {
   void Awake() override;
   /// Shows the waiting or the counting-down state; opens the panel by itself the first time.
   void OnEnable() override;
-  /// The coin celebration goes with the main screen.
+  /// The panel, its messages and the coin celebration go with the main screen.
   void OnDisable() override;
 
   /// True when a gift waits: a whole day has passed since the last claim (or none was made).

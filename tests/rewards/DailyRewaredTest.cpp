@@ -6,6 +6,7 @@
 
 #include "CaseNames.h"
 #include "data/SettingsKeys.h"
+#include "menu/MainMenuController.h"
 #include "menu/MenuSceneFixture.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/LocalClock.h"
@@ -263,6 +264,17 @@ TEST_F(DailyRewaredTest, TheBackKeyClosesTheNoVideoMessageThenThePanelBeforeAski
   PressBack();
   Frames(1);
   EXPECT_TRUE(Shown("PanelBg"));
+}
+
+TEST_F(DailyRewaredTest, LeavingTheMainScreenTakesThePanelAlong) {
+  Settings::DeleteKey(SettingsKeys::FirstDailyReward.name);
+  EnterMenu();
+  ASSERT_TRUE(Shown("dailyRewardPanel")) << "a first run opens it by itself";
+  MainMenuController::instance->PlayButton();  // as a key press on the screen behind would
+  RunFor(2);
+  EXPECT_TRUE(Shown("CSPanel"));
+  EXPECT_FALSE(Shown("dailyRewardPanel"));
+  EXPECT_EQ(Coins(), 0);
 }
 
 // With the ad service of a test build whose networks fill every request, its ads loaded.
