@@ -204,8 +204,9 @@ int GameLoop::Run(const std::function<bool()>& finished) {
   double clockMark = world_->clock().Now();
   for (;;) {
     // A local clock started at a chosen time runs on with the game's clock.
-    LocalClock::Advance(world_->clock().Now() - clockMark);
-    clockMark = world_->clock().Now();
+    const double clockNow = world_->clock().Now();
+    LocalClock::Advance(clockNow - clockMark);
+    clockMark = clockNow;
     Input::Main().BeginFrame();
     if (!display_->PumpEvents() || Application::quitRequested()) break;
     if (AdOverlay::IsShowing()) {

@@ -22,12 +22,9 @@ void BuildCaptureScreen(World& world) {
   World::BuildScope scope(world);
   GameObject* root = CreateCanvas({.name = "CaptureScreen", .sortOrder = kNoticeSortOrder});
   auto* tool = root->AddComponent<CaptureScreen>();
-  UiImage* notice =
-      widgets::Image(root, "ScreenshotNotice", RectDef::At({0.5f, 1}, {900, 86}, {0, -24}),
-                     Color::Hex(0x05070d, 0.8f), nullptr, 20);
-  notice->raycastTarget = false;
-  tool->noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(10), "", 24, kWhite,
-                           TextAnchor::MiddleCenter, false);
-  notice->gameObject()->SetActive(false);
-  tool->noticePanel = notice->gameObject();
+  const Notice notice = NoticeStrip(root, "ScreenshotNotice",
+                                    RectDef::At({0.5f, 1}, {900, 86}, {0, -24}),
+                                    Color::Hex(0x05070d, 0.8f), 20, 10, 24);
+  tool->noticePanel = notice.panel;
+  tool->noticeText = notice.text;
 }

@@ -331,13 +331,11 @@ void BuildFocus(World& w, MainMenuController* menu) {
 // The share component of the main screen's share button, and its notice of where a share went.
 void BuildShareNotice(World& w, GameObject* canvas) {
   auto* share = w.CreateObject("ShareScreenShot")->AddComponent<ShareScreenShot>();
-  UiImage* notice = Image(canvas, "ShareNotice", RectDef::At({0.5f, 0}, {760, 68}, {0, 176}),
-                          Color::Hex(0x14213d, 0.85f), nullptr, 24);
-  notice->raycastTarget = false;
-  share->noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(8), "", 20, kWhite,
-                            TextAnchor::MiddleCenter, false);
-  notice->gameObject()->SetActive(false);
-  share->noticePanel = notice->gameObject();
+  const Notice notice = NoticeStrip(canvas, "ShareNotice",
+                                    RectDef::At({0.5f, 0}, {760, 68}, {0, 176}),
+                                    Color::Hex(0x14213d, 0.85f), 24, 8, 20);
+  share->noticePanel = notice.panel;
+  share->noticeText = notice.text;
 }
 
 }  // namespace

@@ -751,13 +751,10 @@ ShareScreenShot* BuildShareCard(World& world, UIController& ui) {
 
 // Says where a share went.
 void BuildShareNotice(GameObject* canvas, ShareScreenShot& share) {
-  UiImage* notice =
-      Image(canvas, "ShareNotice", RectDef::At({1, 0}, {580, 86}, {-24, 24}), kPill, nullptr, 24);
-  notice->raycastTarget = false;
-  share.noticeText = Label(notice->gameObject(), "Text", RectDef::Stretch(8), "", 20, kWhite,
-                           TextAnchor::MiddleCenter, false);
-  notice->gameObject()->SetActive(false);
-  share.noticePanel = notice->gameObject();
+  const Notice notice = NoticeStrip(canvas, "ShareNotice",
+                                    RectDef::At({1, 0}, {580, 86}, {-24, 24}), kPill, 24, 8, 20);
+  share.noticePanel = notice.panel;
+  share.noticeText = notice.text;
 }
 
 void BuildTrialAndRating(GameObject* canvas, UIController& ui) {

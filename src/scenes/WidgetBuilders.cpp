@@ -74,6 +74,16 @@ Button* IconButton(GameObject* parent, std::string name, const RectDef& def, Col
   return AddButton(disc->gameObject(), disc, std::move(onClick));
 }
 
+Notice NoticeStrip(GameObject* parent, std::string name, const RectDef& def, Color color,
+                   float cornerRadius, float textInset, float textSize) {
+  UiImage* strip = Image(parent, std::move(name), def, color, nullptr, cornerRadius);
+  strip->raycastTarget = false;
+  Text* text = Label(strip->gameObject(), "Text", RectDef::Stretch(textInset), "", textSize, kWhite,
+                     TextAnchor::MiddleCenter, false);
+  strip->gameObject()->SetActive(false);
+  return {strip->gameObject(), text};
+}
+
 hintLoading* HintTip(GameObject* panel, const std::vector<std::string>& hints) {
   UiImage* tip = Image(panel, "Tip", RectDef::At({0.5f, 0}, {1100, 76}, {0, 40}),
                        Color::Hex(0x05070d, 0.45f), nullptr, 38);

@@ -54,6 +54,15 @@ engine::Button* OnPress(engine::Button* button, std::string handler, std::varian
 engine::Button* IconButton(engine::GameObject* parent, std::string name, const engine::RectDef& def,
                            engine::Color face, const char* icon, std::function<void()> onClick);
 
+// A hidden strip of one line that says where a file went (a share, a screenshot); the pointer
+// passes through it. Showing it is its owner's.
+struct Notice {
+  engine::GameObject* panel;
+  engine::Text* text;
+};
+Notice NoticeStrip(engine::GameObject* parent, std::string name, const engine::RectDef& def,
+                   engine::Color color, float cornerRadius, float textInset, float textSize);
+
 // A loading screen's tip strip along the bottom of `panel`, showing `hints` in turn once the
 // returned component's (hidden) object is shown.
 hintLoading* HintTip(engine::GameObject* panel, const std::vector<std::string>& hints);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "FileText.h"
 #include "RunGame.h"
 
 namespace fs = std::filesystem;
@@ -28,17 +29,11 @@ class AdCapRunTest : public ::testing::Test {
   // A 10 s headless run of the menu on the data folder; what it added to the folder's log.
   std::string Launch(const std::string& folder, const std::string& ads = "") {
     const fs::path log = dir / folder / "ridgeflip.log";
-    const size_t before = Read(log).size();
+    const size_t before = FileText(log).size();
     const GameRun run =
         RunGame("--headless --seed 1 " + ads + " --data-dir '" + (dir / folder).string() + "'");
     EXPECT_EQ(run.status, 0);
-    return Read(log).substr(before);
-  }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return FileText(log).substr(before);
   }
   fs::path dir;
 };

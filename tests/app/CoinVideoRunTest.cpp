@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "FileText.h"
 #include "RunGame.h"
 
 namespace fs = std::filesystem;
@@ -34,10 +35,7 @@ class CoinVideoRunTest : public ::testing::Test {
                    true);
   }
   std::string Read(const std::string& file) const {
-    std::ifstream in(dir / "data" / file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return FileText(dir / "data" / file);
   }
   // The coin balance in the save file.
   int SavedCoins() const {

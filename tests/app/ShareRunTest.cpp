@@ -6,19 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "FileText.h"
 #include "RunGame.h"
 #include "platform/device/TestFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A big-endian 32-bit number of a PNG header.
 int HeaderNumber(const std::string& png, size_t at) {
@@ -57,17 +51,17 @@ TEST(ShareRunTest, TheResultScreensShareWritesTheCardAndItsText) {
   }
   EXPECT_EQ(offer, "X2") << run.out;
 
-  const std::string card = Contents(temporary / "ridgeflip" / "shared img.png");
+  const std::string card = FileText(temporary / "ridgeflip" / "shared img.png");
   ASSERT_GT(card.size(), 24u);
   EXPECT_EQ(card.substr(1, 3), "PNG");
   EXPECT_EQ(HeaderNumber(card, 16), 1280);
   EXPECT_EQ(HeaderNumber(card, 20), 720);
-  EXPECT_EQ(Contents(pictures / "ridgeflip" / "share-1.png"), card);
+  EXPECT_EQ(FileText(pictures / "ridgeflip" / "share-1.png"), card);
   // Level 1 runs no clock: the text goes without a time.
-  EXPECT_EQ(Contents(pictures / "ridgeflip" / "share-1.txt"),
+  EXPECT_EQ(FileText(pictures / "ridgeflip" / "share-1.txt"),
             "Beat Me!\n\nI Just Beat This Level.Check out how quick you are:\n"
             "https://ridgeflip.example/store\n");
-  EXPECT_NE(Contents(folder / "data" / "analytics.jsonl")
+  EXPECT_NE(FileText(folder / "data" / "analytics.jsonl")
                 .find(R"("parameter":"ShareScreenShot","value":"Level1")"),
             std::string::npos);
 }

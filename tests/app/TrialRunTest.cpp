@@ -9,19 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "FileText.h"
 #include "CaseNames.h"
 #include "RunGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // What the garage shows of the player's own choice: the rider's name card, the vehicle on show
 // and its button, as the `texts` steps print them.

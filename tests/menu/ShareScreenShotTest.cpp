@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "FileText.h"
 #include "CaseNames.h"
 #include "menu/ShareScreenShot.h"
 #include "platform/core/GameObject.h"
@@ -61,13 +62,6 @@ TEST(ShareCardTextTest, NamesTheTimeOrReadsWellWithoutOne) {
               "I Just Beat This Level.Check out how quick you are:\nL")
         << none;
   }
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 Image Picture(int width, int height) {
@@ -183,25 +177,25 @@ TEST_F(ShareScreenShotTest, ALinkPlantedAtTheCardsPathIsReplacedNotFollowed) {
   fs::create_symlink(elsewhere, Card());
   share->TempTexture2 = Picture(64, 36);
   share->Share_screen_shot();
-  EXPECT_EQ(Contents(elsewhere), "not the game's");
+  EXPECT_EQ(FileText(elsewhere), "not the game's");
   EXPECT_EQ(fs::symlink_status(Card()).type(), fs::file_type::regular);
   EXPECT_EQ((fs::status(Card()).permissions() & fs::perms::all),
             fs::perms::owner_read | fs::perms::owner_write);
-  const std::string png = Contents(Card());
+  const std::string png = FileText(Card());
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_EQ(png[25], 2) << "24-bit RGB, no alpha";
   EXPECT_EQ(share->filePath, Card());
   EXPECT_TRUE(share->SSTaken);
-  EXPECT_EQ(Contents(folder / "pictures" / "ridgeflip" / "share-1.png"), png);
-  EXPECT_EQ(Contents(folder / "pictures" / "ridgeflip" / "share-1.txt"),
+  EXPECT_EQ(FileText(folder / "pictures" / "ridgeflip" / "share-1.png"), png);
+  EXPECT_EQ(FileText(folder / "pictures" / "ridgeflip" / "share-1.txt"),
             "Beat Me!\n\nI Just Beat This Level.Check out how quick you are:\n"
             "https://store/ridgeflip\n");
 }
 
 TEST_F(ShareScreenShotTest, TheGameIsSharedWithItsLink) {
   share->ShareGame_Simple();
-  EXPECT_EQ(Contents(folder / "pictures" / "ridgeflip" / "share-1.txt"),
+  EXPECT_EQ(FileText(folder / "pictures" / "ridgeflip" / "share-1.txt"),
             "Download Now!\n\nhttps://store/ridgeflip\n");
 }
 

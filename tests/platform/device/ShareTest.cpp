@@ -5,18 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileText.h"
 #include "platform/device/Share.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class ShareTest : public ::testing::Test {
  protected:
@@ -41,14 +35,14 @@ TEST_F(ShareTest, CopiesNumberedPicturesWithTheirTextsIntoThePicturesFolder) {
   EXPECT_EQ(first.where, dir / "ridgeflip" / "share-1.png");
   EXPECT_EQ(second.where, dir / "ridgeflip" / "share-2.png")
       << "an earlier share is never overwritten";
-  EXPECT_EQ(Contents(first.where), "picture bytes");
-  EXPECT_EQ(Contents(dir / "ridgeflip" / "share-1.txt"), "Beat Me!\n\nI flipped 3 times!\n");
+  EXPECT_EQ(FileText(first.where), "picture bytes");
+  EXPECT_EQ(FileText(dir / "ridgeflip" / "share-1.txt"), "Beat Me!\n\nI flipped 3 times!\n");
 }
 
 TEST_F(ShareTest, TextAloneIsWrittenAsANoteAndTakesTheNextNumber) {
   engine::ShareResult shared = engine::Share({"Download Now!", "https://ridgeflip.example", {}});
   EXPECT_EQ(shared.where, dir / "ridgeflip" / "share-1.txt");
-  EXPECT_EQ(Contents(shared.where), "Download Now!\n\nhttps://ridgeflip.example\n");
+  EXPECT_EQ(FileText(shared.where), "Download Now!\n\nhttps://ridgeflip.example\n");
   EXPECT_FALSE(fs::exists(dir / "ridgeflip" / "share-1.png"));
   EXPECT_EQ(engine::Share({"Download Now!", "again", {}}).where, dir / "ridgeflip" / "share-2.txt");
 }
