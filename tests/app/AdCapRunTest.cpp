@@ -7,6 +7,7 @@
 
 #include "FileText.h"
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,12 +21,6 @@ int Count(const std::string& text, const std::string& line) {
 
 class AdCapRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-adcap-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   // A 10 s headless run of the menu on the data folder; what it added to the folder's log.
   std::string Launch(const std::string& folder, const std::string& ads = "") {
     const fs::path log = dir / folder / "ridgeflip.log";
@@ -35,7 +30,8 @@ class AdCapRunTest : public ::testing::Test {
     EXPECT_EQ(run.status, 0);
     return FileText(log).substr(before);
   }
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 TEST_F(AdCapRunTest, TheFirstLaunchGoesStraightToTheMenuALaterOneOpensWithAnAd) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -12,14 +13,6 @@ namespace {
 
 class AutopilotTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-autopilot-" +
-           std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   nlohmann::json Race(const std::string& args) {
     GameRun run = RunGame("--headless --seed 1 --autopilot --ads none --data-dir '" +
@@ -27,7 +20,8 @@ class AutopilotTest : public ::testing::Test {
     EXPECT_EQ(run.status, 0) << args;
     return nlohmann::json::parse(run.out);
   }
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 // The fastest vehicle's throttle is let go on some frames (held to the first vehicle's pull).

@@ -9,6 +9,7 @@
 
 #include "FileText.h"
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,15 +19,6 @@ namespace {
 // across days of the local clock (`--now`).
 class CoinVideoRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-coinvideo-" +
-           std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   GameRun Play(const std::string& script, const std::string& now, const std::string& ads) {
     std::ofstream(dir / "coins.play") << script;
@@ -60,7 +52,8 @@ class CoinVideoRunTest : public ::testing::Test {
     return "";
   }
 
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 // The menu is up once the splash has gone (about six seconds in). The video runs 5 s while the

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,13 +17,6 @@ namespace {
 // `--now`: the first run's gift, the next day's doubled by a video, and a third run later that day.
 class DailyRewardRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-daily-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   GameRun Play(const std::string& now, const std::string& script) {
     std::ofstream(dir / "daily.play") << script;
@@ -43,7 +37,8 @@ class DailyRewardRunTest : public ::testing::Test {
     return text.substr(from, text.find('"', from) - from);
   }
 
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 TEST_F(DailyRewardRunTest, AGiftADayClaimedDoubledAndThenWaitedFor) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,18 +19,8 @@ namespace {
 
 class ExitPromptRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-exit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    setenv("XDG_PICTURES_DIR", (dir / "Pictures").c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("XDG_PICTURES_DIR");
-    fs::remove_all(dir);
-  }
+  void SetUp() override { setenv("XDG_PICTURES_DIR", (dir / "Pictures").c_str(), 1); }
+  void TearDown() override { unsetenv("XDG_PICTURES_DIR"); }
 
   GameRun Play(const std::string& script) {
     std::ofstream(dir / "demo.play") << script;
@@ -49,7 +40,8 @@ class ExitPromptRunTest : public ::testing::Test {
     return at;
   }
 
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 // Escape on the main screen first closes the daily reward a first run opens by itself, then

@@ -14,7 +14,7 @@
 
 #include "platform/device/DurableFile.h"
 #include "platform/device/FolderLock.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 #include "platform/render/Image.h"
 
 namespace {

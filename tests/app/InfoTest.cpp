@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -12,14 +13,8 @@ namespace {
 
 class InfoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-info-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 TEST_F(InfoTest, FirstRunCreatesTheSaveFileAndPrintsOneObject) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,14 +16,6 @@ namespace {
 // Headless runs of the game driven by small play scripts, each on a fresh data folder.
 class PlayRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   GameRun Play(const std::string& script, const std::string& more = "", bool withErrors = false) {
     std::ofstream(dir / "demo.play") << script;
@@ -39,7 +32,8 @@ class PlayRunTest : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 // The menu opens once the splash has gone (about six seconds in); Play leads through the rider's
@@ -227,13 +221,9 @@ TEST_F(PlayRunTest, WithoutRacesTheReportIsAnEmptyList) {
 
 // The demo driver's long session: race after race in the game's own order.
 TEST(CampaignRunTest, GoesFromLevelToLevelWithTheBonusBetween) {
-  fs::path dir =
-      fs::temp_directory_path() /
-      ("ridgeflip-campaign-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::remove_all(dir);
-  GameRun run = RunGame("--headless --seed 1 --data-dir '" + dir.string() +
+  TestFolder dir;
+  GameRun run = RunGame("--headless --seed 1 --data-dir '" + dir.Path().string() +
                         "' --autopilot --campaign --seconds 400 --report -");
-  fs::remove_all(dir);
   ASSERT_EQ(run.status, 0);
   nlohmann::json races = nlohmann::json::parse(run.out);
   ASSERT_GE(races.size(), 7u) << races.dump();

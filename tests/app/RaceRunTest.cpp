@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RunGame.h"
+#include "TestFolder.h"
 #include "app/Runs.h"
 
 namespace fs = std::filesystem;
@@ -18,13 +19,6 @@ namespace {
 
 class RaceRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-race-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   // A headless race with the report on stdout; the report, or a failed assertion.
   nlohmann::json Race(const std::string& args) {
@@ -33,7 +27,8 @@ class RaceRunTest : public ::testing::Test {
     EXPECT_EQ(run.status, 0) << args;
     return nlohmann::json::parse(run.out);  // throws unless exactly one value
   }
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 TEST_F(RaceRunTest, ReportHoldsExactlyItsKeys) {

@@ -8,7 +8,7 @@
 
 #include "FileText.h"
 #include "RunGame.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 

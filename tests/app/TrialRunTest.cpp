@@ -9,9 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "FileText.h"
 #include "CaseNames.h"
+#include "FileText.h"
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -91,14 +92,6 @@ const TrialRide kRides[] = {
 // Each case on a folder of its own, holding one data folder per run.
 class TrialRuns : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ridgeflip-trial-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + CaseName(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Runs `script` on the data folder `data` (under this test's folder).
   GameRun Play(const std::string& data, const std::string& script, const std::string& more) {
@@ -111,7 +104,8 @@ class TrialRuns : public ::testing::Test {
     return nlohmann::json::parse(std::ifstream(dir / data / "settings.json"));
   }
 
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 class TrialRunTest : public TrialRuns, public ::testing::WithParamInterface<TrialRide> {};

@@ -5,7 +5,7 @@
 #include "data/CatalogueFile.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/DurableFile.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace {
 

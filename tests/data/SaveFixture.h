@@ -12,7 +12,7 @@
 #include "platform/device/LocalClock.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 // Replaces the first `from` in `text` (a save file's text, in tests of its edits).
 inline std::string Replace(std::string text, const std::string& from, const std::string& to) {

@@ -15,7 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Settings.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 #include "platform/input/Input.h"
 #include "platform/render/Image.h"
 #include "platform/render/ScreenCapture.h"

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Settings.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"

@@ -20,7 +20,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"

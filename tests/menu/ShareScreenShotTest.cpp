@@ -14,7 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/device/Paths.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 #include "platform/render/Display.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/ScreenCapture.h"

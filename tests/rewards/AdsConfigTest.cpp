@@ -4,7 +4,7 @@
 
 #include "platform/device/ContentJson.h"
 #include "platform/device/DurableFile.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 #include "rewards/AdsConfig.h"
 
 namespace {

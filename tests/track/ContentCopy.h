@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace tracktest {
 

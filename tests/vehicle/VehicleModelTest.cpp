@@ -5,7 +5,7 @@
 
 #include "CaseNames.h"
 #include "platform/device/ContentJson.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 #include "vehicle/RiderModel.h"
 #include "vehicle/VehicleModel.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/DurableFile.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace {
 

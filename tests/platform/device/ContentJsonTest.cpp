@@ -8,7 +8,7 @@
 
 #include "CaseNames.h"
 #include "platform/device/ContentJson.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 using engine::ContentDocument;

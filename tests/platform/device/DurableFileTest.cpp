@@ -15,7 +15,7 @@
 #include "platform/device/AsPlayer.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/LocalClock.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/device/AsPlayer.h"
 #include "platform/device/FolderLock.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <stdlib.h>
 
 #include "platform/device/Paths.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/device/DurableFile.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/Settings.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 
 namespace {
 

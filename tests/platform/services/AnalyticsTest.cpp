@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/LocalClock.h"
-#include "platform/device/TestFolder.h"
+#include "TestFolder.h"
 #include "platform/services/Analytics.h"
 
 namespace {
