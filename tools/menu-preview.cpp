@@ -25,6 +25,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
+#include "platform/device/ContentJson.h"
+#include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRender.h"
+#include "scenes/FlatGroundScene.h"
 #include "scenes/MenuScene.h"
 
 using namespace engine;
@@ -200,8 +203,17 @@ int main(int argc, char** argv) {
     events.HandleEvent(e);
   });
 
+  std::shared_ptr<const VehicleContent> models;
+  try {
+    models = LoadVehicleContent(Paths::ContentPath());
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "menu-preview: %s\n", e.what());
+    return 1;
+  }
   GameEconomy* catalogue = game.catalogue.get();
-  world.scenes().Register(0, "Menu", [catalogue](World& w) { BuildMenuScene(w, catalogue); });
+  world.scenes().Register(0, "Menu", [catalogue, models](World& w) {
+    BuildMenuScene(w, catalogue, models);
+  });
   for (int index : {1, 2}) {
     world.scenes().Register(index, "Race", [index](World& w) { BuildRaceStandIn(w, index); });
   }

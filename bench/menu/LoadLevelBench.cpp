@@ -62,7 +62,9 @@ void BM_LoadLevelToTheRacesFirstFrame(benchmark::State& state) {
       kept->AddComponent<EconomyManager>()->Game_Eco = &catalogue;
     }
     world.scenes().Register(0, "Menu",
-                            [&catalogue](engine::World& w) { BuildMenuScene(w, &catalogue); });
+                            [&catalogue, &race](engine::World& w) {
+                              BuildMenuScene(w, &catalogue, race.vehicles);
+                            });
     RegisterRaceScenes(world, race);
     world.scenes().LoadScene(0);
     for (int i = 0; i < 120; ++i) world.Frame();  // the menu settles

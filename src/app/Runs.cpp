@@ -75,7 +75,9 @@ std::unique_ptr<GameLoop> OpenLoop(const GameLoopOptions& options) {
 void RegisterGameScenes(engine::World& world, const RaceSceneContent& content,
                         GameEconomy* catalogue) {
   world.scenes().Register(0, "Menu",
-                          [catalogue](engine::World& w) { BuildMenuScene(w, catalogue); });
+                          [catalogue, models = content.vehicles](engine::World& w) {
+                            BuildMenuScene(w, catalogue, models);
+                          });
   for (int scene : {kSimpleRaceScene, kChallengeRaceScene, kBonusRaceScene}) {
     // Scene 2 serves Challange and Multiplayer alike.
     world.scenes().Register(

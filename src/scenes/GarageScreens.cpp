@@ -9,9 +9,6 @@
 #include "menu/DisableMe.h"
 #include "menu/MainMenuController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/device/ContentJson.h"
-#include "platform/device/Paths.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/PortraitArt.h"
 #include "platform/ui/Button.h"
@@ -221,17 +218,6 @@ std::string RiderPictureName(const GameEconomy* catalogue, int slot) {
   if (!catalogue || slot >= int(catalogue->characters.size())) return "garage_rider_soon";
   const std::string& named = catalogue->characters[size_t(slot)].Characterimage;
   return named.empty() ? "garage_rider_" + std::to_string(slot + 1) : named;
-}
-
-// The race's vehicles and riders, or none (logged) when the content can't be read: the
-// showcase then shows plain cards.
-std::shared_ptr<const VehicleContent> ReadModels() {
-  try {
-    return LoadVehicleContent(Paths::ContentPath());
-  } catch (const ContentError& e) {
-    Log::Line(std::string("garage showcase without models: ") + e.what());
-    return nullptr;
-  }
 }
 
 void MakePictures(const GameEconomy* catalogue, const VehicleContent* models, const void* owner) {
@@ -533,12 +519,12 @@ GameObject* CharacterScreen(GameObject* mainmenu, MainMenuController* menu,
 
 }  // namespace
 
-void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEconomy* catalogue) {
+void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEconomy* catalogue,
+                        const VehicleContent* models) {
   // A character equip moves on to vehicle selection by name, a moment later.
   menu->DefineOperation("CharacterSelection_To_Vehicleselection",
                         [menu] { menu->CharacterSelection_To_Vehicleselection(); });
-  std::shared_ptr<const VehicleContent> models = ReadModels();
-  MakePictures(catalogue, models.get(), mainmenu->AddComponent<GaragePictures>());
+  MakePictures(catalogue, models, mainmenu->AddComponent<GaragePictures>());
   // Each showcase is drawn under its screen's widgets, and only with its screen: the menu shows
   // the showcases on other screens too (where a scene would stand them in the background), and a
   // picture in the middle of the screen would cover the main screen's and the modes' buttons.
@@ -546,7 +532,7 @@ void BuildGarageScreens(GameObject* mainmenu, MainMenuController* menu, GameEcon
   menu->CharacterSelectionContainer = CharacterShowcase(menu->CSPanel, menu, catalogue);
   menu->CharacterSelectionContainer->transform().SetAsFirstSibling();
   menu->VSPanel = VehicleScreen(mainmenu, menu, catalogue);
-  menu->itemsContainer = VehicleShowcase(menu->VSPanel, menu, catalogue, models.get());
+  menu->itemsContainer = VehicleShowcase(menu->VSPanel, menu, catalogue, models);
   menu->itemsContainer->transform().SetAsFirstSibling();
 
   menu->buyConfirmationVehicle = Confirmation(

@@ -340,7 +340,8 @@ void BuildShareNotice(World& w, GameObject* canvas) {
 
 }  // namespace
 
-void BuildMenuScene(World& world, GameEconomy* catalogue) {
+void BuildMenuScene(World& world, GameEconomy* catalogue,
+                    const std::shared_ptr<const VehicleContent>& models) {
   World::BuildScope scope(world);
 
   PlaceKeptSingletons(world, catalogue);
@@ -375,7 +376,7 @@ void BuildMenuScene(World& world, GameEconomy* catalogue) {
   BuildMainScreen(mainmenu, menu);
 
   // The garage: character and vehicle selection with their showcases.
-  BuildGarageScreens(mainmenu, menu, catalogue);
+  BuildGarageScreens(mainmenu, menu, catalogue, models.get());
 
   BuildModeSelection(mainmenu, menu);
   BuildLevelLists(mainmenu, menu);

@@ -28,6 +28,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/FlatGroundScene.h"
 #include "scenes/MenuScene.h"
 
 // The menu scene as scene 0 of a world on the virtual clock, over a fresh data folder, with
@@ -57,7 +58,9 @@ class MenuSceneFixture : public ::testing::Test {
     earlier.Load();
     // That run's menu has opened the daily reward by itself already.
     engine::Settings::Set(SettingsKeys::FirstDailyReward, 1);
-    world.scenes().Register(0, "Menu", [this](engine::World& w) { BuildMenuScene(w, &catalogue); });
+    models = LoadVehicleContent(engine::Paths::ContentPath());
+    world.scenes().Register(0, "Menu",
+                            [this](engine::World& w) { BuildMenuScene(w, &catalogue, models); });
     for (int index : {1, 2}) {
       world.scenes().Register(index, "Race", [index](engine::World& w) {
         engine::World::BuildScope scope(w);
@@ -230,6 +233,7 @@ class MenuSceneFixture : public ::testing::Test {
 
   TestFolder folder;
   GameEconomy catalogue;
+  std::shared_ptr<const VehicleContent> models;
   engine::World world;
   engine::EventSystem events{world};
 };
