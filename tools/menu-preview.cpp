@@ -211,9 +211,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   GameEconomy* catalogue = game.catalogue.get();
-  world.scenes().Register(0, "Menu", [catalogue, models](World& w) {
-    BuildMenuScene(w, catalogue, models);
-  });
+  world.scenes().Register(0, "Menu",
+                          [catalogue, models](World& w) { BuildMenuScene(w, catalogue, models); });
   for (int index : {1, 2}) {
     world.scenes().Register(index, "Race", [index](World& w) { BuildRaceStandIn(w, index); });
   }

@@ -61,10 +61,9 @@ void BM_LoadLevelToTheRacesFirstFrame(benchmark::State& state) {
       world.DontDestroyOnLoad(kept);
       kept->AddComponent<EconomyManager>()->Game_Eco = &catalogue;
     }
-    world.scenes().Register(0, "Menu",
-                            [&catalogue, &race](engine::World& w) {
-                              BuildMenuScene(w, &catalogue, race.vehicles);
-                            });
+    world.scenes().Register(0, "Menu", [&catalogue, &race](engine::World& w) {
+      BuildMenuScene(w, &catalogue, race.vehicles);
+    });
     RegisterRaceScenes(world, race);
     world.scenes().LoadScene(0);
     for (int i = 0; i < 120; ++i) world.Frame();  // the menu settles

@@ -11,7 +11,6 @@
 #include "data/SettingsKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
-#include "platform/device/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -19,6 +18,7 @@
 #include "platform/device/ContentJson.h"
 #include "platform/device/Device.h"
 #include "platform/device/DurableFile.h"
+#include "platform/device/LocalClock.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
@@ -41,7 +41,6 @@
 using namespace engine;
 
 namespace {
-
 
 // With RIDGEFLIP_FRAME_TIMES=FILE set, a run writes each shown frame's wall milliseconds to
 // FILE as it goes, one a line (scripts/frame-times reads them).

@@ -74,10 +74,9 @@ std::unique_ptr<GameLoop> OpenLoop(const GameLoopOptions& options) {
 // menu's choice.
 void RegisterGameScenes(engine::World& world, const RaceSceneContent& content,
                         GameEconomy* catalogue) {
-  world.scenes().Register(0, "Menu",
-                          [catalogue, models = content.vehicles](engine::World& w) {
-                            BuildMenuScene(w, catalogue, models);
-                          });
+  world.scenes().Register(0, "Menu", [catalogue, models = content.vehicles](engine::World& w) {
+    BuildMenuScene(w, catalogue, models);
+  });
   for (int scene : {kSimpleRaceScene, kChallengeRaceScene, kBonusRaceScene}) {
     // Scene 2 serves Challange and Multiplayer alike.
     world.scenes().Register(

@@ -22,9 +22,9 @@ void BuildCaptureScreen(World& world) {
   World::BuildScope scope(world);
   GameObject* root = CreateCanvas({.name = "CaptureScreen", .sortOrder = kNoticeSortOrder});
   auto* tool = root->AddComponent<CaptureScreen>();
-  const Notice notice = NoticeStrip(root, "ScreenshotNotice",
-                                    RectDef::At({0.5f, 1}, {900, 86}, {0, -24}),
-                                    Color::Hex(0x05070d, 0.8f), 20, 10, 24);
+  const Notice notice =
+      NoticeStrip(root, "ScreenshotNotice", RectDef::At({0.5f, 1}, {900, 86}, {0, -24}),
+                  Color::Hex(0x05070d, 0.8f), 20, 10, 24);
   tool->noticePanel = notice.panel;
   tool->noticeText = notice.text;
 }

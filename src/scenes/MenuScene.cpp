@@ -331,9 +331,9 @@ void BuildFocus(World& w, MainMenuController* menu) {
 // The share component of the main screen's share button, and its notice of where a share went.
 void BuildShareNotice(World& w, GameObject* canvas) {
   auto* share = w.CreateObject("ShareScreenShot")->AddComponent<ShareScreenShot>();
-  const Notice notice = NoticeStrip(canvas, "ShareNotice",
-                                    RectDef::At({0.5f, 0}, {760, 68}, {0, 176}),
-                                    Color::Hex(0x14213d, 0.85f), 24, 8, 20);
+  const Notice notice =
+      NoticeStrip(canvas, "ShareNotice", RectDef::At({0.5f, 0}, {760, 68}, {0, 176}),
+                  Color::Hex(0x14213d, 0.85f), 24, 8, 20);
   share->noticePanel = notice.panel;
   share->noticeText = notice.text;
 }

@@ -387,8 +387,8 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
               orange = Color::Hex(0xf28a1e), grey = Color::Hex(0x59616e);
   ui.left = Holder(Control(controls, "LeanBack", RectDef::At({0, 0}, {130, 130}, {30, 40}), blue,
                            "arrow_left", "", "A / \xe2\x86\x90", "Left"));
-  ui.right = Holder(Control(controls, "LeanForward", RectDef::At({0, 0}, {130, 130}, {190, 40}), blue,
-                            "arrow_right", "", "D / \xe2\x86\x92", "Right"));
+  ui.right = Holder(Control(controls, "LeanForward", RectDef::At({0, 0}, {130, 130}, {190, 40}),
+                            blue, "arrow_right", "", "D / \xe2\x86\x92", "Right"));
   ui.brake = Holder(Control(controls, "Brake", RectDef::At({1, 0}, {130, 130}, {-190, 40}), red,
                             nullptr, "BRAKE", "S / \xe2\x86\x93", "Brake"));
   ui.accelerate = Holder(Control(controls, "Accelerate", RectDef::At({1, 0}, {150, 150}, {-24, 40}),
@@ -398,8 +398,8 @@ void BuildInRacePanel(GameObject* canvas, UIController& ui) {
   Button* hop = Control(controls, "Hop", RectDef::At({1, 0}, {96, 96}, {-50, 220}), orange, nullptr,
                         "HOP", "SPACE", "");
   OnPress(hop, "BikeBunnyHop", 1, [&ui] { ui.BikeBunnyHop(1); });
-  Button* eject = Control(controls, "Eject", RectDef::At({0, 0}, {96, 96}, {47, 200}), grey, nullptr,
-                          "EJECT", "E", "");
+  Button* eject = Control(controls, "Eject", RectDef::At({0, 0}, {96, 96}, {47, 200}), grey,
+                          nullptr, "EJECT", "E", "");
   OnPress(eject, "PlayerEject", [&ui] { ui.PlayerEject(); });
   for (GameObject* o : {ui.left, ui.right, ui.brake, ui.accelerate, ui.reverse}) {
     ui.inGameUIButtonHandlers.push_back(o->GetComponentInChildren<Button>(true));
@@ -624,8 +624,10 @@ void BuildResult(GameObject* canvas, UIController& ui) {
   ui.TotalCoinsText = ValueRow(p, -510, "coin", "Total");
   UiImage* doubled =
       Image(p, "Doubled", RectDef::At({0.5f, 1}, {70, 38}, {-80, -514}), kGold, nullptr, 19);
-  Label(doubled->gameObject(), "Text", RectDef::Stretch(), "\xc3\x97" "2", 26,
-        Color::Hex(0x14213d));
+  Label(doubled->gameObject(), "Text", RectDef::Stretch(),
+        "\xc3\x97"
+        "2",
+        26, Color::Hex(0x14213d));
   ui.coinsDoubledObject = doubled->gameObject();
   ui.coinsDoubledObject->SetActive(false);
   ui.coins2xButton =

@@ -13,10 +13,9 @@ namespace {
 
 class AutopilotTest : public ::testing::Test {
  protected:
-
   nlohmann::json Race(const std::string& args) {
-    GameRun run = RunGame("--headless --seed 1 --autopilot --ads none --data-dir '" +
-                          dir.string() + "' --report - " + args);
+    GameRun run = RunGame("--headless --seed 1 --autopilot --ads none --data-dir '" + dir.string() +
+                          "' --report - " + args);
     EXPECT_EQ(run.status, 0) << args;
     return nlohmann::json::parse(run.out);
   }

@@ -19,16 +19,13 @@ namespace {
 // across days of the local clock (`--now`).
 class CoinVideoRunTest : public ::testing::Test {
  protected:
-
   GameRun Play(const std::string& script, const std::string& now, const std::string& ads) {
     std::ofstream(dir / "coins.play") << script;
     return RunGame("--headless --seed 1 --ads " + ads + " --now '" + now + "' --data-dir '" +
                        (dir / "data").string() + "' --play '" + (dir / "coins.play").string() + "'",
                    true);
   }
-  std::string Read(const std::string& file) const {
-    return FileText(dir / "data" / file);
-  }
+  std::string Read(const std::string& file) const { return FileText(dir / "data" / file); }
   // The coin balance in the save file.
   int SavedCoins() const {
     std::smatch m;

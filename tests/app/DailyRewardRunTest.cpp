@@ -17,7 +17,6 @@ namespace {
 // `--now`: the first run's gift, the next day's doubled by a video, and a third run later that day.
 class DailyRewardRunTest : public ::testing::Test {
  protected:
-
   GameRun Play(const std::string& now, const std::string& script) {
     std::ofstream(dir / "daily.play") << script;
     return RunGame("--headless --seed 1 --data-dir '" + (dir / "data").string() + "' --now '" +

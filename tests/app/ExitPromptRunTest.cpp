@@ -47,7 +47,8 @@ class ExitPromptRunTest : public ::testing::Test {
 // Escape on the main screen first closes the daily reward a first run opens by itself, then
 // asks; "Yes" ends the run there and then (the later steps never come).
 TEST_F(ExitPromptRunTest, FromTheMenuYesQuits) {
-  GameRun run = Play("6.5 key Escape tap\n7 key Escape tap\n8 buttons\n9 press Btn_Yes\n12 buttons\n");
+  GameRun run =
+      Play("6.5 key Escape tap\n7 key Escape tap\n8 buttons\n9 press Btn_Yes\n12 buttons\n");
   ASSERT_EQ(run.status, 0) << run.out;
   auto at = Pressable(run.out);
   EXPECT_TRUE(at[8].count("Btn_Yes")) << run.out;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/FolderLock.h"
-#include "TestFolder.h"
 #include "platform/render/Image.h"
 
 namespace {

@@ -16,7 +16,6 @@ namespace {
 // Headless runs of the game driven by small play scripts, each on a fresh data folder.
 class PlayRunTest : public ::testing::Test {
  protected:
-
   GameRun Play(const std::string& script, const std::string& more = "", bool withErrors = false) {
     std::ofstream(dir / "demo.play") << script;
     return RunGame("--headless --seed 1 --data-dir '" + (dir / "data").string() + "' --play '" +

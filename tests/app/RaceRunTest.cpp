@@ -19,7 +19,6 @@ namespace {
 
 class RaceRunTest : public ::testing::Test {
  protected:
-
   // A headless race with the report on stdout; the report, or a failed assertion.
   nlohmann::json Race(const std::string& args) {
     GameRun run =

@@ -92,7 +92,6 @@ const TrialRide kRides[] = {
 // Each case on a folder of its own, holding one data folder per run.
 class TrialRuns : public ::testing::Test {
  protected:
-
   // Runs `script` on the data folder `data` (under this test's folder).
   GameRun Play(const std::string& data, const std::string& script, const std::string& more) {
     std::ofstream(dir / (data + ".play")) << script;

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TestFolder.h"
 #include "data/CatalogueFile.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/DurableFile.h"
-#include "TestFolder.h"
 
 namespace {
 

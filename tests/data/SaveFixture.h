@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestFolder.h"
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/device/LocalClock.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
-#include "TestFolder.h"
 
 // Replaces the first `from` in `text` (a save file's text, in tests of its edits).
 inline std::string Replace(std::string text, const std::string& from, const std::string& to) {

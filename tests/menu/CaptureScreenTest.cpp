@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
+#include "TestFolder.h"
 #include "data/SettingsKeys.h"
 #include "menu/CaptureScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Settings.h"
-#include "TestFolder.h"
 #include "platform/input/Input.h"
 #include "platform/render/Image.h"
 #include "platform/render/ScreenCapture.h"

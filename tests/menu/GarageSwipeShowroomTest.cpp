@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "TestFolder.h"
 #include "data/SettingsKeys.h"
 #include "menu/swipejhaz.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Settings.h"
-#include "TestFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"

@@ -2,12 +2,14 @@
 
 #include <SDL_events.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "TestFolder.h"
 #include "data/EconomyManager.h"
 #include "data/GameEconomy.h"
 #include "data/SettingsKeys.h"
@@ -20,7 +22,6 @@
 #include "platform/device/Application.h"
 #include "platform/device/Paths.h"
 #include "platform/device/Settings.h"
-#include "TestFolder.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
@@ -39,6 +40,8 @@ class MenuSceneFixture : public ::testing::Test {
     engine::Log::SetQuiet(true);
     engine::Paths::SetPersistentDataPath(folder.Path());
     engine::Settings::Open(folder.Path());
+    // The main screen's share button writes its file where a player's pictures go.
+    setenv("XDG_PICTURES_DIR", (folder / "pictures").c_str(), 1);
     engine::Analytics::ClearRecorded();
     engine::Canvas::SetScreenSize({1280, 720});
     ResetStatics();
@@ -70,6 +73,7 @@ class MenuSceneFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    unsetenv("XDG_PICTURES_DIR");
     engine::Input::Main().ReleaseAll();
     ResetStatics();
     engine::Settings::Close();

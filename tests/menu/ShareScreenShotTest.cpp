@@ -7,14 +7,14 @@
 #include <sstream>
 #include <vector>
 
-#include "FileText.h"
 #include "CaseNames.h"
+#include "FileText.h"
+#include "TestFolder.h"
 #include "menu/ShareScreenShot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/device/Paths.h"
-#include "TestFolder.h"
 #include "platform/render/Display.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/ScreenCapture.h"

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TestFolder.h"
 #include "platform/device/ContentJson.h"
 #include "platform/device/DurableFile.h"
-#include "TestFolder.h"
 #include "rewards/AdsConfig.h"
 
 namespace {

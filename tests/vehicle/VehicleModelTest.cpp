@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "CaseNames.h"
-#include "platform/device/ContentJson.h"
 #include "TestFolder.h"
+#include "platform/device/ContentJson.h"
 #include "vehicle/RiderModel.h"
 #include "vehicle/VehicleModel.h"
 

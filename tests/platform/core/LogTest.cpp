@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string>
 
+#include "TestFolder.h"
 #include "platform/core/Log.h"
 #include "platform/device/DurableFile.h"
-#include "TestFolder.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "CaseNames.h"
-#include "platform/device/ContentJson.h"
 #include "TestFolder.h"
+#include "platform/device/ContentJson.h"
 
 namespace fs = std::filesystem;
 using engine::ContentDocument;

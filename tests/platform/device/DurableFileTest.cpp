@@ -11,11 +11,11 @@
 #include <iterator>
 #include <string>
 
+#include "TestFolder.h"
 #include "platform/core/Log.h"
 #include "platform/device/AsPlayer.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/LocalClock.h"
-#include "TestFolder.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "TestFolder.h"
 #include "platform/device/AsPlayer.h"
 #include "platform/device/FolderLock.h"
-#include "TestFolder.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "platform/device/Paths.h"
 #include "TestFolder.h"
+#include "platform/device/Paths.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <future>
 
+#include "TestFolder.h"
 #include "platform/core/Log.h"
 #include "platform/device/AsPlayer.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/Settings.h"
-#include "TestFolder.h"
 
 namespace {
 

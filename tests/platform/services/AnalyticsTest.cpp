@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
 #include "platform/core/Log.h"
 #include "platform/device/DurableFile.h"
 #include "platform/device/LocalClock.h"
-#include "TestFolder.h"
 #include "platform/services/Analytics.h"
 
 namespace {
