@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "rewards/ServicesManager.h"
 
 AppExitScript* AppExitScript::instance = nullptr;
@@ -23,7 +24,10 @@ void AppExitScript::OnDestroy() {
 
 void AppExitScript::Update() {
   // Read past the race's panels, which keep the riding keys from the game.
-  if (engine::Input::Main().PanelKeyDown(SDL_SCANCODE_ESCAPE)) BackPressed();
+  const engine::Input& in = engine::Input::Main();
+  if (in.PanelKeyDown(SDL_SCANCODE_ESCAPE)) BackPressed();
+  if (PanelShowed && in.PanelKeyDown(SDL_SCANCODE_Y) && yesButton && yesButton->IsInteractable())
+    yesButton->onClick.Invoke();
 }
 
 void AppExitScript::BackPressed() {

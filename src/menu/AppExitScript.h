@@ -6,8 +6,9 @@
 #include "platform/core/Behaviour.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+}  // namespace engine
 
 /// The exit prompt, one for the whole run: the back key (Escape, a phone's back) asks whether to
 /// quit, in every scene, unless the scene has its own use for the key. While it is open the
@@ -23,10 +24,14 @@ class AppExitScript final : public engine::Behaviour {
   /// The prompt, drawn above every scene's screens.
   engine::GameObject* PanelBg = nullptr;
   bool PanelShowed = false;
+  /// The prompt's "Yes": the Y key presses it, so a race (where no focus moves over buttons)
+  /// can be left from the keyboard. Still waiting for its delay, it takes no key. ("No" is the
+  /// back key: the race's panels read N, and would take that press as the prompt closes.)
+  engine::Button* yesButton = nullptr;
 
   void Awake() override;
   void OnDestroy() override;
-  /// Reads the back key.
+  /// Reads the back key, and Y while the prompt is up.
   void Update() override;
 
   /// A back press from any of the keys and buttons that mean it (each counted once a frame):

@@ -49,14 +49,15 @@ void BuildExitPrompt(World& world) {
         "Your progress is saved. See you on the ridge!", 28, kWhite, TextAnchor::MiddleCenter,
         false);
   Button* yes = OnPress(PictureButton(p, "Btn_Yes", RectDef::At({0.5f, 0}, {250, 96}, {-150, 36}),
-                                      "button_red", "QUIT", 38, nullptr),
+                                      "button_red", "QUIT (Y)", 38, nullptr),
                         "Btn_Yes", answer([prompt] { prompt->Btn_Yes(); }));
   OnPress(PictureButton(p, "Btn_No", RectDef::At({0.5f, 0}, {250, 96}, {150, 36}), "button_green",
-                        "STAY", 38, nullptr),
+                        "STAY (Esc)", 38, nullptr),
           "Btn_No", answer([prompt] { prompt->Btn_No(); }));
   auto* wait = panel->AddComponent<DelayEnableButton>();
   wait->NotNowButton = yes;
   wait->delay = kYesDelaySeconds;
   panel->SetActive(false);
   prompt->PanelBg = panel;
+  prompt->yesButton = yes;
 }

@@ -267,6 +267,36 @@ TEST_F(ExitPromptRace, OverARunningRaceNoResumesAndYesQuits) {
   Application::ClearQuitRequest();
 }
 
+// In a race no focus moves over the buttons: Y answers "Yes", once QUIT's delay is over, as a
+// click. N stays the panels' "No thanks": it closes no prompt, so it can't reach the panel under
+// it as the prompt goes.
+TEST_F(ExitPromptRace, TheKeyYQuitsFromTheKeyboard) {
+  Application::ClearQuitRequest();
+  Open(kSimpleRaceScene, 3);
+  Seconds(5);
+  auto press = [this](SDL_Scancode key) {
+    Key(key, true);
+    Frames(1);
+    Key(key, false);
+    Frames(1);
+  };
+  press(SDL_SCANCODE_Y);
+  EXPECT_FALSE(PromptShown()) << "Y opens nothing";
+  EXPECT_FALSE(Application::quitRequested());
+  PressEscape();
+  PressEscape();
+  ASSERT_TRUE(PromptShown());
+  press(SDL_SCANCODE_N);
+  EXPECT_TRUE(PromptShown());
+  EXPECT_TRUE(Shown(ui().pausePanel));
+  press(SDL_SCANCODE_Y);
+  EXPECT_FALSE(Application::quitRequested()) << "QUIT still waits";
+  Seconds(1);
+  press(SDL_SCANCODE_Y);
+  EXPECT_TRUE(Application::quitRequested());
+  Application::ClearQuitRequest();
+}
+
 // Behind the loading panel the race is on its way out: the back key does nothing.
 TEST_F(ExitPromptRace, NothingOpensBehindTheLoadingPanel) {
   Open(kSimpleRaceScene, 3);
