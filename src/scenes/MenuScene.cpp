@@ -300,11 +300,9 @@ void BuildMusic(World& w, MainMenuController* menu) {
   menu->musicAudioSource = music;
 }
 
-// The keyboard and gamepad focus, drawn as a gold frame over every menu canvas.
+// The keyboard and gamepad focus over every menu canvas.
 void BuildFocus(World& w, MainMenuController* menu) {
-  GameObject* layer = w.CreateObject("Focus");
-  layer->AddComponent<Canvas>()->sortOrder = 20;
-  auto* navigator = layer->AddComponent<FocusNavigator>();
+  FocusNavigator* navigator = FocusLayer(w);
   // Escape reaches the exit prompt too; it counts one press once and asks the menu first.
   navigator->onBack.AddListener([menu] {
     if (AppExitScript::instance) {
@@ -313,19 +311,6 @@ void BuildFocus(World& w, MainMenuController* menu) {
       menu->BackKeyPressed();
     }
   });
-  GameObject* ring = CreateUiObject("Focus Ring", layer, RectDef::At({0, 0}, {100, 100}));
-  const RectDef edges[4] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, 6}, {}},
-                            {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {}},
-                            {{0, 0}, {0, 1}, {0, 0.5f}, {6, 0}, {}},
-                            {{1, 0}, {1, 1}, {1, 0.5f}, {6, 0}, {}}};
-  for (const RectDef& edge : edges) {
-    RectDef outer = edge;
-    outer.size = {edge.size.x == 0 ? 0.0f : 10.0f, edge.size.y == 0 ? 0.0f : 10.0f};
-    Image(ring, "Edge Shadow", outer, kShadow)->raycastTarget = false;
-    Image(ring, "Edge", edge, kGold)->raycastTarget = false;
-  }
-  ring->SetActive(false);
-  navigator->marker = ring->GetComponent<RectTransform>();
 }
 
 // The share component of the main screen's share button, and its notice of where a share went.

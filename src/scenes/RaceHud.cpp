@@ -29,6 +29,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CachedGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
@@ -853,6 +854,15 @@ void BuildRaceHud(World& world, UIController& ui, GameManager& race) {
   BuildNoVideo(canvas, ui);
   BuildLoading(canvas, ui);
   panelKeys = nullptr;
+
+  // The gamepad's way to the panels' buttons (the keyboard presses them by their keys). While
+  // riding, the d-pad, A and B ride; the focus wakes once a panel or the exit prompt is up, and B
+  // is the back key there, as Escape.
+  FocusNavigator* focus = FocusLayer(world);
+  focus->activeWhile = [] { return Input::Main().PanelHasFocus() || AppExitScript::PromptOpen(); };
+  focus->onBack.AddListener([] {
+    if (AppExitScript::instance) AppExitScript::instance->BackPressed();
+  });
 
   auto* fuel = ui.fuelSlider->AddComponent<FuelSystem>();
   fuel->_fuelSlider = ui.fuelSlider->GetComponent<Slider>();

@@ -3,8 +3,12 @@
 #include "menu/AutoType.h"
 #include "menu/hintLoading.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/Pictures.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 
 using namespace engine;
@@ -100,6 +104,26 @@ hintLoading* HintTip(GameObject* panel, const std::vector<std::string>& hints) {
   rotation->hint_text = hintText->gameObject();
   hintObject->SetActive(false);
   return rotation;
+}
+
+FocusNavigator* FocusLayer(World& world) {
+  GameObject* layer = world.CreateObject("Focus");
+  layer->AddComponent<Canvas>()->sortOrder = 20;
+  auto* navigator = layer->AddComponent<FocusNavigator>();
+  GameObject* ring = CreateUiObject("Focus Ring", layer, RectDef::At({0, 0}, {100, 100}));
+  const RectDef edges[4] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, 6}, {}},
+                            {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {}},
+                            {{0, 0}, {0, 1}, {0, 0.5f}, {6, 0}, {}},
+                            {{1, 0}, {1, 1}, {1, 0.5f}, {6, 0}, {}}};
+  for (const RectDef& edge : edges) {
+    RectDef outer = edge;
+    outer.size = {edge.size.x == 0 ? 0.0f : 10.0f, edge.size.y == 0 ? 0.0f : 10.0f};
+    Image(ring, "Edge Shadow", outer, kShadow)->raycastTarget = false;
+    Image(ring, "Edge", edge, kGold)->raycastTarget = false;
+  }
+  ring->SetActive(false);
+  navigator->marker = ring->GetComponent<RectTransform>();
+  return navigator;
 }
 
 }  // namespace widgets

@@ -11,8 +11,10 @@
 
 namespace engine {
 class Button;
+class FocusNavigator;
 class Texture;
 class UiImage;
+class World;
 }  // namespace engine
 class hintLoading;
 
@@ -62,6 +64,10 @@ struct Notice {
 };
 Notice NoticeStrip(engine::GameObject* parent, std::string name, const engine::RectDef& def,
                    engine::Color color, float cornerRadius, float textInset, float textSize);
+
+// The keyboard and gamepad focus: a canvas drawn over the screens' canvases and the exit prompt
+// (sort order 20), its navigator and the gold frame it draws around the focused button.
+engine::FocusNavigator* FocusLayer(engine::World& world);
 
 // A loading screen's tip strip along the bottom of `panel`, showing `hints` in turn once the
 // returned component's (hidden) object is shown.

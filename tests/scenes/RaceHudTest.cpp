@@ -202,8 +202,9 @@ TEST_F(RaceHudKeys, NoticesDrawOverTipsAndTipsKeepClearOfTheRider) {
   Open(kSimpleRaceScene, 1);
   ui().StartTutorial("reverse");
   ui().EnableInfo("Checkpoint!");
-  const Canvas* canvas = nullptr;
-  for (Canvas* c : world->FindObjectsOfType<Canvas>()) canvas = c;
+  GameObject* hud = GameObject::Find("HUDCanvas");
+  ASSERT_NE(hud, nullptr);
+  const Canvas* canvas = hud->GetComponent<Canvas>();
   ASSERT_NE(canvas, nullptr);
   std::vector<UiNode> nodes = CollectUi(*canvas, {1280, 720});
   auto at = [&](GameObject* o) {

@@ -272,7 +272,10 @@ void Input::SetKey(SDL_Scancode key, bool held) {
 }
 
 bool Input::GetJoystickButton(int joystick, int button) const {
-  if (PanelHasFocus()) return false;
+  return !PanelHasFocus() && PanelJoystickButton(joystick, button);
+}
+
+bool Input::PanelJoystickButton(int joystick, int button) const {
   if (joystick < 1 || joystick > int(pads.size()) || button < 0 ||
       button >= SDL_CONTROLLER_BUTTON_MAX) {
     return false;

@@ -58,6 +58,8 @@ class Input {
   /// `GetKeyDown` and `GetButtonDown` whoever has the focus: what a panel reads.
   bool PanelKeyDown(SDL_Scancode key) const;
   bool PanelButtonDown(std::string_view name) const;
+  /// `GetJoystickButton` whoever has the focus.
+  bool PanelJoystickButton(int joystick, int button) const;
 
   /// The device that last pressed something: a finger (the mouse is not one), a key or a
   /// gamepad button or stick. The keyboard until anything else is used.

@@ -225,7 +225,7 @@ bool FocusNavigator::PadPressed(int button) {
   const Input& in = Input::Main();
   bool held = false;
   for (int pad = 1; pad <= in.GamepadCount(); ++pad)
-    held = held || in.GetJoystickButton(pad, button);
+    held = held || in.PanelJoystickButton(pad, button);
   const bool pressed = held && !padHeld_[size_t(button)];
   padHeld_[size_t(button)] = held;
   return pressed;
@@ -242,17 +242,23 @@ void FocusNavigator::Update() {
                       {SDL_SCANCODE_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN, Move::Down},
                       {SDL_SCANCODE_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT, Move::Left},
                       {SDL_SCANCODE_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Move::Right}};
-  for (const Way& way : ways) {
-    // Every pad is read each frame so its edges stay current.
-    const bool pad = PadPressed(way.pad);
-    if (in.GetKeyDown(way.key) || pad) Navigate(way.move);
-  }
+  // Every pad is read each frame, at rest too, so its edges stay current: a button held since
+  // before the focus woke (B braking as a panel comes up) is no press.
+  bool padMoves[4];
+  for (size_t i = 0; i < 4; ++i) padMoves[i] = PadPressed(ways[i].pad);
   const bool padSubmit = PadPressed(SDL_CONTROLLER_BUTTON_A);
+  const bool padBack = PadPressed(SDL_CONTROLLER_BUTTON_B);
+  if (activeWhile && !activeWhile()) {
+    shown_ = false;
+    return;
+  }
+  for (size_t i = 0; i < 4; ++i) {
+    if (in.GetKeyDown(ways[i].key) || padMoves[i]) Navigate(ways[i].move);
+  }
   if (in.GetKeyDown(SDL_SCANCODE_RETURN) || in.GetKeyDown(SDL_SCANCODE_KP_ENTER) ||
       in.GetKeyDown(SDL_SCANCODE_SPACE) || padSubmit) {
     Submit();
   }
-  const bool padBack = PadPressed(SDL_CONTROLLER_BUTTON_B);
   if (in.GetKeyDown(SDL_SCANCODE_ESCAPE) || padBack) onBack.Invoke();
 }
 

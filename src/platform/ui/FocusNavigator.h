@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -19,6 +20,8 @@ class World;
 /// view's own edges). The arrows and the D-pad move the focus to the nearest such button in
 /// that direction (scrolling a list to bring it in), Enter, Space and A press it as a click
 /// would, Escape and B raise `onBack`. The first of these keys only shows where the focus is.
+/// The gamepad is read past a panel that holds the input (`Input::SetPanelFocus`): over a
+/// race's panels the focus is the gamepad's way to their buttons.
 class FocusNavigator final : public Behaviour {
  public:
   /// A direction of travel on the screen.
@@ -31,6 +34,9 @@ class FocusNavigator final : public Behaviour {
   Handle<RectTransform> marker;
   /// Pixels the marker stands out around the button.
   float markerMargin = 8;
+  /// While this answers false the focus is hidden and takes no presses (in a race the d-pad and
+  /// A ride until a panel waits for a choice). Empty: always at work.
+  std::function<bool()> activeWhile;
 
   /// The focused button; null before the first key or while no button can take it.
   Button* Focused() const;
