@@ -327,7 +327,8 @@ void StoreStrip(GameObject* panel, MainMenuController* menu, const GameEconomy* 
     Label(card->gameObject(), "Title", RectDef::At({0.5f, 1}, {width - 16, 30}, {0, -8}),
           pack.InappTilte, 24, kGold);
     Label(card->gameObject(), "Contents", RectDef::At({0.5f, 1}, {width - 16, 24}, {0, -38}),
-          PackContents(pack), 15, kWhite, TextAnchor::MiddleCenter, false);
+          PackContents(pack), 15, kWhite, TextAnchor::MiddleCenter, false)
+        ->shrinkToFit = true;
     Image(card->gameObject(), "Gem", RectDef::At({0.5f, 0}, {30, 30}, {-34, 10}), kWhite, "gem")
         ->raycastTarget = false;
     Label(card->gameObject(), "Price", RectDef::At({0.5f, 0}, {90, 30}, {20, 10}),

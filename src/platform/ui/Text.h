@@ -27,6 +27,9 @@ class Text final : public Graphic {
   float fontSize = 32;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool bold = false;
+  /// Smaller letters, down to half size, where the widest line would run past the rectangle's
+  /// sides (a text made from data, such as a pack's contents).
+  bool shrinkToFit = false;
 
   Text() { raycastTarget = false; }  // labels let presses through to their button
   void Draw(Painter& painter, const UiNode& node) const override;

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -143,6 +145,48 @@ TEST_F(UiDrawTest, DrawingFollowsTheScreenAndTintsButtonsByState) {
   panel->AddComponent<CanvasGroup>()->interactable = false;
   DrawUi(world, painter);
   EXPECT_EQ(image->stateTint, button->disabledColor);
+}
+
+// The columns of the surface holding any lit pixel: the first and one past the last.
+std::pair<int, int> InkedColumns(SDL_Surface* surface) {
+  int first = surface->w, last = -1;
+  const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      if (pixels[y * (surface->pitch / 4) + x] & 0x00ffffff) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last + 1};
+}
+
+// A line too wide for its rectangle spills past its sides, unless it may shrink to fit.
+TEST_F(UiDrawTest, AShrinkingTextKeepsItsLineInsideItsRectangle) {
+  struct Case {
+    const char* name;
+    bool shrink;
+    bool inside;
+  };
+  for (const Case c : {Case{"Shrinks", true, true}, Case{"Spills", false, false}}) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Offscreen screen;
+    GameObject* root = CreateCanvas();
+    auto* label =
+        CreateUiObject("label", root, RectDef::At({0.5f, 0.5f}, {220, 40}))->AddComponent<Text>();
+    label->text = "20000 coins + 1 rider + 1 vehicle";
+    label->fontSize = 24;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->shrinkToFit = c.shrink;
+    Painter painter(screen.renderer);
+    DrawUi(w, painter);
+    SDL_RenderFlush(screen.renderer);
+    const auto [first, end] = InkedColumns(screen.surface);
+    ASSERT_LT(first, end) << "something is drawn";
+    EXPECT_EQ(first >= 640 - 110 && end <= 640 + 110, c.inside) << first << " to " << end;
+  }
 }
 
 }  // namespace
