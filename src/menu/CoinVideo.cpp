@@ -11,11 +11,13 @@
 #include "data/SettingsKeys.h"
 #include "menu/MainMenuController.h"
 #include "menu/MenuObjects.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/Settings.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "rewards/RewardedVideoRequest.h"
 
@@ -78,7 +80,12 @@ void MainMenuController::DoubleAllCoinsButtonSetting() {
 }
 
 void MainMenuController::ShowCoinVideoAvailable(bool available) {
-  if (Btn_AllCoin2X) Btn_AllCoin2X->interactable = available;
+  if (Btn_AllCoin2X) {
+    Btn_AllCoin2X->interactable = available;
+    // The whole card fades, its words and pictures too, so nothing on it looks pressable.
+    if (auto* card = Btn_AllCoin2X->gameObject()->GetComponent<engine::CanvasGroup>())
+      card->alpha = available ? 1 : kCoolingDownAlpha;
+  }
   if (btn_internalImage) btn_internalImage->interactable = available;
   if (_txtTimeRemainAllCoin2x) SetShown(_txtTimeRemainAllCoin2x->gameObject(), !available);
 }

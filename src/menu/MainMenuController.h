@@ -140,7 +140,8 @@ class MainMenuController final : public engine::Behaviour {
   engine::GameObject* EnergyRefilledPanel = nullptr;
 
   // The daily coin video: 2000 coins once every 24 hours for a rewarded video (CoinVideo.cpp).
-  engine::Button* Btn_AllCoin2X = nullptr;
+  engine::Button* Btn_AllCoin2X = nullptr;  ///< the card, faded while the day runs out
+  static constexpr float kCoolingDownAlpha = 0.55f;
   engine::Button* btn_internalImage = nullptr;      ///< the video picture inside the button
   engine::Text* _txtTimeRemainAllCoin2x = nullptr;  ///< shown while the video is not yet back
   /// The wait between two collections; the availability test counts whole days.

@@ -5,6 +5,7 @@
 #include "menu/MainMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "scenes/MenuLook.h"
@@ -43,6 +44,7 @@ void BuildCoinVideoButton(GameObject* mainmenu, GameObject* panel, MainMenuContr
   UiImage* card = widgets::Image(
       panel, "Btn_AllCoin2X", RectDef::At({1, 0.5f}, {236, 196}, {-40, -30}), kCard, nullptr, 26);
   GameObject* c = card->gameObject();
+  c->AddComponent<CanvasGroup>();
   Label(c, "Caption", RectDef::At({0.5f, 1}, {220, 30}, {0, -14}), "FREE COINS", 22, kWhite);
   widgets::Image(c, "Coin", RectDef::At({0.5f, 1}, {56, 56}, {-58, -50}), kWhite, "coin")
       ->raycastTarget = false;

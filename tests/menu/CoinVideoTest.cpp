@@ -6,6 +6,8 @@
 
 #include "MenuAdsFixture.h"
 #include "data/SettingsKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "rewards/RewardedAdsManager.h"
 
@@ -56,6 +58,9 @@ TEST_F(CoinVideoTest, TheVideoIsBackADayAfterTheLastCollectionAndNeverLater) {
     EnterMenu(AdFillMode::None);
     EXPECT_EQ(Available(), c.available);
     EXPECT_EQ(Menu().btn_internalImage->interactable, c.available);
+    const auto* card = Menu().Btn_AllCoin2X->gameObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->alpha, c.available ? 1 : MainMenuController::kCoolingDownAlpha);
     EXPECT_EQ(CountdownShown(), !c.available);
     if (!c.available) {
       EXPECT_EQ(Countdown(), c.countdown);
