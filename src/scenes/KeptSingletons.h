@@ -1,6 +1,6 @@
 #pragma once
 
-class GameEconomy;
+struct GameEconomy;
 namespace engine {
 class World;
 }
