@@ -43,11 +43,13 @@ constexpr float kPortrait = 300;
 // --- Small pieces ---
 
 Text* Shadowed(GameObject* parent, const std::string& name, const RectDef& def, std::string text,
-               float size, Color color = kWhite) {
+               float size, Color color = kWhite, bool shrinkToFit = false) {
   RectDef drop = def;
   drop.position = def.position + Vec2{2, -3};
-  Label(parent, name + " Shadow", drop, text, size, kShadow);
-  return Label(parent, name, def, std::move(text), size, color);
+  Label(parent, name + " Shadow", drop, text, size, kShadow)->shrinkToFit = shrinkToFit;
+  Text* label = Label(parent, name, def, std::move(text), size, color);
+  label->shrinkToFit = shrinkToFit;
+  return label;
 }
 
 // A raised picture button with a label, optionally an icon at its left; wired by OnPress.
@@ -62,9 +64,11 @@ Button* FaceButton(GameObject* parent, const std::string& name, const RectDef& d
           kWhite, icon)
         ->raycastTarget = false;
   }
-  const float shift = icon ? iconSize * 0.45f : 0;
+  // Beside an icon the label fills what the icon leaves, and shrinks rather than run under it.
+  const float left = icon ? 18 + iconSize : 0, right = icon ? 10 : 0;
   Shadowed(image->gameObject(), "Label",
-           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-2 * shift, 0}, {shift, 4}}, std::move(label), fontSize);
+           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-(left + right), 0}, {(left - right) / 2, 4}},
+           std::move(label), fontSize, kWhite, icon != nullptr);
   return AddButton(image->gameObject(), image, nullptr);
 }
 

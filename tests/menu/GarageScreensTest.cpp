@@ -14,7 +14,9 @@
 #include "platform/render/Image.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/RenderPass.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRender.h"
 
 using namespace engine;
@@ -349,6 +351,31 @@ TEST_F(GarageScreensTest, AStorePackWithTwoRidersUnlocksBoth) {
   EXPECT_EQ(TextOf(Menu().Current_Character_name), "Dario") << "the last rider of the pack";
   EXPECT_TRUE(Shown("purchaseSuccessfulCongrats"));
   EXPECT_EQ(Events("PurchaseEvents", "PurchaseSuccessful", "StoreItem1"), 1);
+}
+
+// Beside an icon a garage button's label begins where the icon ends: "CONTINUE" once ran under
+// its tick.
+TEST_F(GarageScreensTest, ALabelBesideAnIconStartsWhereTheIconEnds) {
+  LoadMenu();
+  Frames(2);
+  const MainMenuController& menu = *MainMenuController::instance;
+  auto inGarage = [&menu](const GameObject* o) {
+    for (const Transform* t = &o->transform(); t; t = t->parent()) {
+      if (&t->gameObject() == menu.CSPanel || &t->gameObject() == menu.VSPanel) return true;
+    }
+    return false;
+  };
+  int checked = 0;
+  for (GameObject* o : world.Objects()) {
+    Transform* icon = o->transform().Find("Icon");
+    Transform* label = o->transform().Find("Label");
+    if (o->IsDestroyed() || !icon || !label || !o->GetComponent<Button>() || !inGarage(o)) continue;
+    std::optional<UiPlacement> i = Locate(icon->gameObject()), l = Locate(label->gameObject());
+    ASSERT_TRUE(i && l) << o->name;
+    EXPECT_GE(l->ScreenBounds().x, i->ScreenBounds().x + i->ScreenBounds().w - 0.5f) << o->name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 6) << "the selected, price and trial buttons of both screens";
 }
 
 TEST_F(GarageScreensTest, AShownIndexOutsideTheCatalogueIsClamped) {
