@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <set>
 
 #include "RunGame.h"
+#include "TestFolder.h"
 #include "platform/render/Image.h"
 
 using namespace engine;
@@ -13,13 +13,8 @@ namespace {
 
 class SandboxCaptureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ridgeflip-sandbox-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::filesystem::path dir;
+  TestFolder folder;
+  const std::filesystem::path dir = folder.Path();
 };
 
 // Mean colour of a block of pixels.

@@ -182,12 +182,14 @@ TEST_F(ExitPromptAlone, TheSceneTakesThePressFirst) {
 
 class ExitPromptRace : public HudFixture {
  protected:
-  void PressEscape() {
-    Key(SDL_SCANCODE_ESCAPE, true);
+  // A key held for one frame, then let go.
+  void Press(SDL_Scancode key) {
+    Key(key, true);
     Frames(1);
-    Key(SDL_SCANCODE_ESCAPE, false);
+    Key(key, false);
     Frames(1);
   }
+  void PressEscape() { Press(SDL_SCANCODE_ESCAPE); }
   bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 };
 
@@ -274,25 +276,19 @@ TEST_F(ExitPromptRace, TheKeyYQuitsFromTheKeyboard) {
   Application::ClearQuitRequest();
   Open(kSimpleRaceScene, 3);
   Seconds(5);
-  auto press = [this](SDL_Scancode key) {
-    Key(key, true);
-    Frames(1);
-    Key(key, false);
-    Frames(1);
-  };
-  press(SDL_SCANCODE_Y);
+  Press(SDL_SCANCODE_Y);
   EXPECT_FALSE(PromptShown()) << "Y opens nothing";
   EXPECT_FALSE(Application::quitRequested());
   PressEscape();
   PressEscape();
   ASSERT_TRUE(PromptShown());
-  press(SDL_SCANCODE_N);
+  Press(SDL_SCANCODE_N);
   EXPECT_TRUE(PromptShown());
   EXPECT_TRUE(Shown(ui().pausePanel));
-  press(SDL_SCANCODE_Y);
+  Press(SDL_SCANCODE_Y);
   EXPECT_FALSE(Application::quitRequested()) << "QUIT still waits";
   Seconds(1);
-  press(SDL_SCANCODE_Y);
+  Press(SDL_SCANCODE_Y);
   EXPECT_TRUE(Application::quitRequested());
   Application::ClearQuitRequest();
 }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestFolder.h"
 #include "platform/device/OpenAddress.h"
 
 namespace fs = std::filesystem;
@@ -19,9 +20,6 @@ namespace {
 class OpenAddressTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ridgeflip-open-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     std::ofstream script(dir / "xdg-open");
     script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
            << (dir / "args").string() << ".tmp\"\nmv \"" << (dir / "args").string() << ".tmp\" \""
@@ -31,10 +29,7 @@ class OpenAddressTest : public ::testing::Test {
     oldPath = getenv("PATH");
     setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
   }
-  void TearDown() override {
-    setenv("PATH", oldPath.c_str(), 1);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { setenv("PATH", oldPath.c_str(), 1); }
   std::vector<std::string> ArgsWritten() {
     for (int i = 0; i < 200 && !fs::exists(dir / "args"); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -44,7 +39,8 @@ class OpenAddressTest : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  fs::path dir;
+  TestFolder folder;
+  const fs::path dir = folder.Path();
   std::string oldPath;
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "FileText.h"
+#include "TestFolder.h"
 #include "platform/device/Share.h"
 
 namespace fs = std::filesystem;
@@ -14,17 +15,10 @@ namespace {
 
 class ShareTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/ridgeflip-share-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("XDG_PICTURES_DIR");
-    fs::remove_all(dir);
-  }
-  fs::path dir;
+  void SetUp() override { setenv("XDG_PICTURES_DIR", dir.c_str(), 1); }
+  void TearDown() override { unsetenv("XDG_PICTURES_DIR"); }
+  TestFolder folder;
+  const fs::path dir = folder.Path();
 };
 
 TEST_F(ShareTest, CopiesNumberedPicturesWithTheirTextsIntoThePicturesFolder) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "TestFolder.h"
 #include "platform/render/FontFiles.h"
 
 using namespace engine;
@@ -15,9 +16,6 @@ namespace {
 class FontFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ridgeflip-fonts-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     Keep("HOME");
     Keep("XDG_DATA_HOME");
     Keep("XDG_DATA_DIRS");
@@ -30,13 +28,13 @@ class FontFilesTest : public ::testing::Test {
         unsetenv(name.c_str());
       }
     }
-    std::filesystem::remove_all(dir);
   }
   void Keep(const char* name) {
     const char* v = getenv(name);
     saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
   }
-  std::filesystem::path dir;
+  TestFolder folder;
+  const std::filesystem::path dir = folder.Path();
   std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
